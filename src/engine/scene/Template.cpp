@@ -1,0 +1,192 @@
+#include "engine/scene/Template.h"
+
+#include <algorithm>
+#include <bit>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Registry.h"
+
+namespace rt {
+namespace {
+
+/// Every other key of a node names a component.
+constexpr std::string_view NodeKeys[] = {"Name", "Tag", "Layer", "Active", "Position", "Rotation", "Scale", "Repeat", "Children"};
+
+/// The data's twin of `Node::Find`.
+Json* FindChild(Json& node, std::string_view path) {
+    if (path.empty()) return &node;
+    if (!node.contains("Children")) return nullptr;
+    const std::string_view step = path.substr(0, path.find('/'));
+    for (Json& child : node["Children"]) {
+        Json* found = child.value("Name", "") == step ? FindChild(child, path.substr(std::min(step.size() + 1, path.size()))) : nullptr;
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+Json* FindDeep(Json& node, std::string_view path) {
+    if (Json* found = FindChild(node, path); found || !node.contains("Children")) return found;
+    for (Json& child : node["Children"]) {
+        if (Json* found = FindDeep(child, path)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class Template::Builder {
+public:
+    /// The node's data laid over that of the template it names, all the way down.
+    static Json Resolve(const Json& node, const std::string& path) {
+        if (!node.is_object()) throw AssetError(path, "a node must be an object");
+        Json resolved = Json::object();
+        if (node.contains("Template")) {
+            const auto base = Assets::Load<Template>(node["Template"].get<std::string>());
+            if (!base || base->_roots->size() != 1)
+                throw AssetError(path, fmt::format("it needs the template {}", node["Template"].dump()));
+            resolved = base->_roots->front();
+        }
+        Patch(resolved, node, path);
+        return resolved;
+    }
+
+    explicit Builder(const Template& source) : _source(source) {}
+
+    std::vector<Node*> Build(Node* parent) {
+        std::vector<Node*> roots;
+        for (const Json& root : *_source._roots) AddNodes(root, parent, nullptr, roots);
+        // Only now does everything exist that a field can refer to.
+        for (const Pending& pending : _pending) ReadComponent(pending);
+        return roots;
+    }
+
+private:
+    struct Pending {
+        Component* Target;
+        const std::string* Name;
+        const Json* Data;
+        Node* Scope;
+    };
+    struct Repeat {
+        int Count = 1;
+        Vec3 Step{0};
+
+        void Describe(Fields& fields) {
+            fields("Count", Count);
+            fields("Step", Step);
+        }
+    };
+
+    static void Patch(Json& node, const Json& patch, const std::string& path) {
+        for (const auto& [key, value] : patch.items()) {
+            if (key == "Template" || key == "Overrides") continue;
+            if (key == "Children") {
+                for (const Json& child : value) node[key].push_back(Resolve(child, path));
+            } else if (value.is_null()) {
+                node.erase(key);
+            } else if (value.is_object() && node.contains(key) && node[key].is_object()) {
+                node[key].update(value, true);
+            } else {
+                node[key] = value;
+            }
+        }
+        if (!patch.contains("Overrides")) return;
+        for (const auto& [target, change] : patch["Overrides"].items()) {
+            Json* found = FindDeep(node, target);
+            if (!found) throw AssetError(path, fmt::format("there is no node '{}' to override", target));
+            Patch(*found, change, path);
+        }
+    }
+
+    Fields::Context ContextOf(const Node& node) const { return {.Source = fmt::format("{} at '{}'", _source._path, node.Path())}; }
+
+    void AddNodes(const Json& data, Node* parent, Node* scope, std::vector<Node*>& added) {
+        Repeat repeat;
+        for (int copy = 0; copy < repeat.Count; ++copy) {
+            Node& node = Node::CreateAsleep("", parent);
+            node._asleep = !scope;
+            added.push_back(&node);
+            ReadNode(data, node, repeat);
+            node._localPosition += repeat.Step * static_cast<float>(copy);
+            AddComponents(data, node, scope ? *scope : node);
+            if (!data.contains("Children")) continue;
+            std::vector<Node*> children;
+            for (const Json& child : data["Children"]) AddNodes(child, &node, scope ? scope : &node, children);
+        }
+    }
+
+    void ReadNode(const Json& data, Node& node, Repeat& repeat) const {
+        Fields::Context context{.AllowUnknownKeys = true};
+        Fields::ReadObject(data, context, "", [&](Fields& fields) {
+            LayerMask layer = LayerMask::Of({node._layer});
+            fields("Name", node._name);
+            fields("Tag", node._tag);
+            fields("Layer", layer);
+            fields("Active", node._activeSelf);
+            fields("Position", node._localPosition);
+            fields("Rotation", node._localRotation);
+            fields("Scale", node._localScale);
+            fields("Repeat", repeat);
+            node._layer = std::countr_zero(layer.Bits) % Layers::Count;
+        });
+        if (context.Problems.empty()) return;
+        context.Source = ContextOf(node).Source;
+        context.LogProblems();
+    }
+
+    void AddComponents(const Json& data, Node& node, Node& scope) {
+        for (auto member = data.begin(); member != data.end(); ++member) {
+            if (std::ranges::count(NodeKeys, member.key()) > 0) continue;
+            const auto add = [&](const Json& fields) {
+                auto component = Registry::MakeComponent(member.key());
+                if (!component) return Log::Error("{}: no component is registered as '{}'", ContextOf(node).Source, member.key());
+                _pending.push_back({&node.Add(std::move(component)), &member.key(), &fields, &scope});
+            };
+            member->is_array() ? void(std::for_each(member->begin(), member->end(), add)) : add(*member);
+        }
+    }
+
+    void ReadComponent(const Pending& pending) const {
+        Fields::Context context = ContextOf(pending.Target->GetNode());
+        context.Origin = &pending.Target->GetNode();
+        context.Scope = pending.Scope;
+        context.Inlined = &_source._inlineAssets;
+        Fields::ReadObject(*pending.Data, context, *pending.Name + '.', [&](Fields& fields) {
+            bool enabled = true;
+            fields("Enabled", enabled);
+            pending.Target->SetEnabled(enabled);
+            pending.Target->Describe(fields);
+        });
+        context.LogProblems();
+    }
+
+    const Template& _source;
+    std::vector<Pending> _pending;
+};
+
+std::shared_ptr<Template> Template::FromJson(const Json& json, const std::string& path) {
+    Json roots = Json::array();
+    if (json.is_array()) {
+        for (const Json& root : json) roots.push_back(Builder::Resolve(root, path));
+    } else {
+        roots.push_back(Builder::Resolve(json, path));
+        if (!json.contains("Name")) roots[0]["Name"] = std::filesystem::path(path).stem().string();
+    }
+    if (roots.empty()) throw AssetError(path, "it has no node");
+    auto result = std::make_shared<Template>();
+    result->_path = path;
+    result->_roots = std::make_shared<Json>(std::move(roots));
+    return result;
+}
+
+std::vector<Node*> Template::Build(Node* parent) const { return Builder(*this).Build(parent); }
+
+Node& Template::Instantiate(Node* parent) const {
+    const std::vector<Node*> roots = Build(parent);
+    for (Node* root : roots) root->Awaken();
+    return *roots.front();
+}
+
+}  // namespace rt

@@ -1,0 +1,162 @@
+#include "engine/core/Time.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Registry.h"
+#include "support/EngineTest.h"
+
+namespace rt {
+namespace {
+
+enum class Mood { Calm, Wild };
+
+struct Look : Asset {
+    Color Tint;
+    void Describe(Fields& fields) override { fields("Tint", Tint); }
+};
+
+struct Probe : Component {
+    static inline std::string Trace;
+
+    Handle<Node> Target;
+    std::vector<Handle<Probe>> Friends;
+    std::shared_ptr<Look> Skin;
+    Mood Temper = Mood::Calm;
+    float Speed = 1;
+
+    void Describe(Fields& fields) override {
+        fields("Target", Target);
+        fields("Friends", Friends);
+        fields("Skin", Skin);
+        fields("Temper", Temper);
+        fields("Speed", Speed);
+    }
+    void Note(const char* hook) { Trace += GetNode().Name() + hook + ' '; }
+    void OnCreate() override { Note(".create"); }
+    void OnEnable() override { Note(".enable"); }
+    void OnStart() override { Note(".start"); }
+    void OnDisable() override { Note(".disable"); }
+    void OnDestroy() override { Note(".destroy"); }
+};
+
+struct SceneTest : EngineTest {
+    SceneTest() {
+        Registry::Add<Probe>();
+        Probe::Trace.clear();
+    }
+    static std::string TakeTrace() { return std::exchange(Probe::Trace, {}); }
+};
+
+TEST_F(SceneTest, HooksFollowActivationAndDestructionWaitsForTheFrameEnd) {
+    const Handle<Node> a =
+        &Spawn(R"({"Name": "a", "Probe": {}, "Children": [{"Name": "b", "Probe": {}}, {"Name": "c", "Active": false, "Probe": {}}]})");
+    EXPECT_EQ(TakeTrace(), "a.create b.create a.enable b.enable ");
+    Frames(2);
+    a->SetActive(false);
+    a->Find("c")->SetActive(true);
+    EXPECT_EQ(TakeTrace(), "a.start b.start a.disable b.disable ");
+    a->SetActive(true);
+    a->Destroy();
+    EXPECT_EQ(TakeTrace(), "c.create a.enable b.enable c.enable ");
+    EXPECT_TRUE(a);
+    Frames(1);
+    EXPECT_EQ(TakeTrace(), "c.start a.disable b.disable c.disable a.destroy b.destroy c.destroy ");
+    EXPECT_TRUE(a.WasDestroyed());
+}
+
+TEST_F(SceneTest, TemplatesNestOverrideRepeatAndShareInlineAssets) {
+    Assets::Mount("Assets/Coin.template",
+                  R"({"Probe": {"Target": "Face", "Speed": 2, "Skin": {"Tint": "gold"}}, "Children": [{"Name": "Face"}]})");
+    Node& row = Spawn(R"({"Layer": "Wheel", "Children": [{"Template": "Assets/Coin.template", "Repeat": {"Count": 2, "Step": [0, 0, 3]},
+        "Probe": {"Temper": "Wild"}, "Overrides": {"Face": {"Position": [0, 1, 0]}}}]})");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    const auto coins = row.FindAllInChildren<Probe>();
+    ASSERT_EQ(coins.size(), 2u);
+    EXPECT_EQ(coins[1]->Target->Position(), Vec3(0, 1, 3));
+    EXPECT_EQ(coins[1]->Target->Layer(), Layers::Find("Wheel"));
+    EXPECT_EQ(coins[1]->Speed, 2);
+    EXPECT_EQ(coins[1]->Temper, Mood::Wild);
+    EXPECT_EQ(coins[0]->Skin, coins[1]->Skin);
+    EXPECT_EQ(coins[0]->Skin->Tint, Color::Parse("#FFC629"));
+}
+
+TEST_F(SceneTest, FaultyDataIsNamedAndSkipped) {
+    Spawn(R"({"Name": "n", "Nonsense": {}, "Probe": {"Sped": 1, "Speed": "fast", "Target": "Nowhere"}})");
+    for (const char* part : {"'Nonsense'", "at 'n': Probe.Sped", "Probe.Speed", "'Nowhere'"}) EXPECT_TRUE(Logged(part)) << part;
+    Assets::Mount("Assets/Loop.template", R"({"Children": [{"Template": "Assets/Loop.template"}]})");
+    EXPECT_EQ(Assets::Load<Template>("Assets/Loop.template"), nullptr);
+}
+
+TEST_F(SceneTest, ACloneRefersToItsOwnPartsAndToTheSameOutsiders) {
+    Node& root = Spawn(R"({"Children": [{"Name": "Outside"},
+        {"Name": "Cell", "Probe": {"Target": "Outside", "Friends": ["Icon"], "Speed": 5}, "Children": [{"Name": "Icon", "Probe": {}}]}]})");
+    Node& copy = root.Find("Cell")->Clone(&root);
+    EXPECT_EQ(copy.Get<Probe>()->Speed, 5);
+    EXPECT_EQ(copy.Get<Probe>()->Target, root.Find("Outside"));
+    EXPECT_EQ(copy.Get<Probe>()->Friends.at(0), copy.Find("Icon")->Get<Probe>());
+}
+
+TEST_F(SceneTest, SpaceIsLeftHandedAndReparentingKeepsTheWorldPose) {
+    EXPECT_LT(glm::distance(FromEuler({90, 0, 0}) * Axis::Up, Axis::Forward), 1e-5f);
+    EXPECT_LT(glm::distance(ToEuler(FromEuler({20, -130, 50})), Vec3(20, -130, 50)), 1e-3f);
+    Node& parent = Spawn(R"({"Position": [1, 2, 3], "Rotation": [0, 90, 0], "Scale": 2})");
+    Node& child = Spawn(R"({"Position": [5, 2, 3]})");
+    child.SetParent(&parent);
+    EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(0, 0, 2)), 1e-5f);
+    EXPECT_LT(glm::distance(child.WorldScale(), Vec3(1)), 1e-5f);
+    parent.SetLocalPosition({1, 0, 3});
+    EXPECT_LT(glm::distance(child.Position(), Vec3(5, 0, 3)), 1e-5f);
+}
+
+Routine Count(int& count) {
+    ++count;
+    co_await Wait(0.5f);
+    ++count;
+}
+
+Routine CountTwice(int& count) {
+    co_await Count(count);
+    co_await Count(count);
+}
+
+TEST_F(SceneTest, RoutinesDieOnDeactivationButDelayedCallsDoNot) {
+    Probe& probe = Node::Create("n").Add<Probe>();
+    int count = 0;
+    bool called = false;
+    const RoutineHandle routine = probe.StartRoutine(CountTwice(count));
+    probe.CallLater(0.9f, [&] { called = true; });
+    EXPECT_EQ(count, 1);
+    Time::Scale = 0;
+    Seconds(1);
+    Time::Scale = 1;
+    Seconds(0.5f);
+    EXPECT_EQ(count, 3);
+    probe.GetNode().SetActive(false);
+    Seconds(1);
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_TRUE(called);
+}
+
+struct Record {
+    std::string Name = "none";
+    float Share = 0.3f;
+    std::map<int, std::vector<IVec2>> Cells;
+
+    void Describe(Fields& fields) {
+        fields("Name", Name);
+        fields("Share", Share);
+        fields("Cells", Cells);
+    }
+};
+
+TEST(Fields, ARecordReadsBackWhatItWroteAndRefusesWrongTypes) {
+    Record written{.Name = "\"Я\"", .Cells = {{4, {{1, 2}}}}};
+    const std::string text = Fields::ToText(written);
+    EXPECT_EQ(text, R"({"Name":"\"Я\"","Share":0.3,"Cells":{"4":[[1,2]]}})");
+    Record read;
+    EXPECT_EQ(Fields::FromText(text, read), "");
+    EXPECT_EQ(Fields::ToText(read), text);
+    for (const char* bad : {"", "[]", R"({"Name": 1})", R"({"Cells": {"x": []}})"}) EXPECT_NE(Fields::FromText(bad, read), "") << bad;
+}
+
+}  // namespace
+}  // namespace rt
