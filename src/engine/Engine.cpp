@@ -1,6 +1,10 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Registry.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/Tween.h"
 
@@ -13,11 +17,16 @@ Engine::Engine(const Options& options) {
     OnEach(_world->Animate, Tween::UpdateAll);
 
     OnEach(_world->FrameEnded, Storage::Flush);
+
+    Registry::Add<AudioSource, AudioListener>();
+    OnEach(_world->FrameEnded, Audio::Update);
+    OnEach(_world->Input, Http::Update);
 }
 
 Engine::~Engine() {
     _world.reset();
     Tween::KillAll();
+    Http::CancelAll();
 }
 
 void Engine::Quit() {

@@ -170,8 +170,16 @@ Node* World::FindByName(std::string_view name) const {
 int World::NodeCount() const { return Count(_roots); }
 
 void World::SetFocus(bool hasFocus) {
-    if (_hasQuit || Time::Frame() == 0 || std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+    if (Time::Frame() == 0) return;
+    _windowHasFocus = hasFocus;
+    hasFocus = hasFocus && !Time::Suspended;
+    if (_hasQuit || std::exchange(_hasFocus, hasFocus) == hasFocus) return;
     Notify([&](Component& component) { component.OnFocus(hasFocus); });
+}
+
+void World::SetCovered(bool isCovered) {
+    Time::Suspended = isCovered;
+    SetFocus(_windowHasFocus);
 }
 
 void World::SetPaused(bool isPaused) {

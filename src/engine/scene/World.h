@@ -63,6 +63,8 @@ public:
 
     /// Components hear of real changes only, and of the first focus in the first frame.
     void SetFocus(bool hasFocus);
+    /// While something else has the screen, as an ad does, scaled time stands still and the game is without focus.
+    void SetCovered(bool isCovered);
     void SetPaused(bool isPaused);
     /// Takes the focus away and runs the quit hooks, once.
     void Quit();
@@ -84,6 +86,7 @@ private:
     std::vector<Handle<Node>> _doomedNodes;
     std::vector<Handle<Component>> _doomedComponents;
     Scheduler _scheduler;
+    bool _windowHasFocus = true;
     bool _hasFocus = false;
     bool _isPaused = false;
     bool _hasQuit = false;

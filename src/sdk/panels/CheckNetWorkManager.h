@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/LockedSceneSingleton.h"
+
+namespace rt {
+
+/// Covers the game with its node's first child while the device is offline.
+class CheckNetWorkManager final : public LockedSceneSingleton<CheckNetWorkManager> {
+public:
+    /// False lets the game be played offline.
+    bool IsVaildCheck = true;
+
+    void CheckNetWork();
+    static bool NetWorkState();
+    /// The same, going by the kind of network.
+    static bool CheckIOSNetWork();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    Handle<Node> _objCanvas;
+};
+
+}  // namespace rt
