@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/net/Http.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Registry.h"
 #include "engine/storage/Storage.h"
@@ -13,6 +14,7 @@ namespace rt {
 Engine::Engine(const Options& options) {
     Assets::SetRoot(options.AssetsFolder);
     Storage::Open(options.DataFolder);
+    RegisterRenderComponents();
 
     OnEach(_world->Animate, Tween::UpdateAll);
 

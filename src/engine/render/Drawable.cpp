@@ -1,0 +1,14 @@
+#include "engine/render/Drawable.h"
+
+#include "engine/scene/Fields.h"
+
+namespace rt {
+
+void Drawable::Describe(Fields& fields) {
+    fields("Material", _material);
+    Properties.Describe(fields);
+    fields("CastShadows", CastShadows);
+    fields("ReceiveShadows", ReceiveShadows);
+}
+
+}  // namespace rt

@@ -1,0 +1,14 @@
+#include "engine/render/Light.h"
+
+#include "engine/scene/Fields.h"
+
+namespace rt {
+
+void Light::Describe(Fields& fields) {
+    fields("Color", Tint);
+    fields("Intensity", Intensity);
+    fields("CullingMask", CullingMask);
+    fields("ShadowDistance", ShadowDistance);
+}
+
+}  // namespace rt

@@ -1,0 +1,61 @@
+#include "engine/render/Model.h"
+
+#include <map>
+#include <tuple>
+
+namespace rt {
+namespace {
+
+constexpr float PieceSize = 16;  ///< a model more than twice this long is cut into cubes of this size
+constexpr float CollisionTolerance = 0.021f;
+
+Bounds Around(std::span<const PlacedSolid> solids) {
+    Bounds bounds = solids.empty() ? Bounds{} : solids.front().Extent();
+    for (const PlacedSolid& solid : solids) bounds.Encapsulate(solid.Extent());
+    return bounds;
+}
+
+bool IsLong(const Bounds& bounds) { return glm::any(glm::greaterThan(bounds.Size(), Vec3(2 * PieceSize))); }
+
+}  // namespace
+
+Model::Piece::Piece(std::vector<PlacedSolid> solids) : _solids(std::move(solids)), _bounds(Around(_solids)) {}
+
+const Mesh& Model::Piece::MeshWithin(float tolerance) const {
+    size_t level = 0;
+    while (level + 1 < Tolerances.size() && Tolerances[level + 1] <= tolerance) ++level;
+    if (!_levels[level]) _levels[level] = Bake(Tolerances[level], 0);
+    return *_levels[level];
+}
+
+Mesh Model::Piece::Bake(float tolerance, float morph) const {
+    Mesh mesh;
+    for (const PlacedSolid& solid : _solids) solid.AppendTo(mesh, tolerance, morph);
+    mesh.Commit();
+    return mesh;
+}
+
+Model::Model(std::shared_ptr<const Shape> root) : _root(std::move(root)) {
+    const std::vector<PlacedSolid> solids = PlaceSolids(*_root);
+    _bounds = Around(solids);
+
+    // Long solids keep apart from the small ones around their middle, which would otherwise be in view whenever they are.
+    std::map<std::tuple<bool, bool, int, int, int>, std::vector<PlacedSolid>> groups;
+    for (const PlacedSolid& solid : solids) {
+        const Bounds extent = solid.Extent();
+        const IVec3 cell = IsLong(_bounds) ? glm::round(extent.Center() / PieceSize) : Vec3(0);
+        groups[{solid.IsTranslucent(), IsLong(extent), cell.x, cell.y, cell.z}].push_back(solid);
+    }
+    for (auto& [key, members] : groups) _pieces.emplace_back(std::move(members));
+}
+
+const Mesh& Model::CollisionMesh() const {
+    if (!_collisionMesh) {
+        _collisionMesh.emplace();
+        for (const PlacedSolid& solid : PlaceSolids(*_root)) solid.AppendTo(*_collisionMesh, CollisionTolerance, 0);
+        _collisionMesh->Commit();
+    }
+    return *_collisionMesh;
+}
+
+}  // namespace rt

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/model/PlacedSolid.h"
+
+namespace rt {
+
+/// A list of shapes (docs/drawing.md), baked into vertex-coloured meshes as they are needed.
+class Model {
+public:
+    /// Solids that lie close together and are culled, detailed and blended as one. A small opaque model is one piece.
+    class Piece {
+    public:
+        explicit Piece(std::vector<PlacedSolid> solids);
+
+        const Bounds& LocalBounds() const { return _bounds; }
+        /// The coarsest mesh that strays from the true surface by no more than about `tolerance`.
+        const Mesh& MeshWithin(float tolerance) const;
+        /// A new mesh; `morph` is the blend shape's weight from 0 to 1.
+        Mesh Bake(float tolerance, float morph) const;
+
+    private:
+        static constexpr std::array Tolerances{0.002f, 0.007f, 0.02f, 0.06f, 0.15f};
+
+        std::vector<PlacedSolid> _solids;
+        Bounds _bounds;
+        mutable std::array<std::optional<Mesh>, Tolerances.size()> _levels;
+    };
+
+    explicit Model(std::shared_ptr<const Shape> root);
+    /// Reads a shape or a list of shapes. Throws `AssetError` with the place and the reason.
+    static std::shared_ptr<Model> FromJson(const Json& json, const std::string& path);
+
+    const std::shared_ptr<const Shape>& Root() const { return _root; }
+    std::span<const Piece> Pieces() const { return _pieces; }
+    const Bounds& LocalBounds() const { return _bounds; }
+    /// All of it in one mesh, without small bevels and ornaments: the triangles for a collider.
+    const Mesh& CollisionMesh() const;
+
+private:
+    std::shared_ptr<const Shape> _root;
+    std::vector<Piece> _pieces;
+    Bounds _bounds;
+    mutable std::optional<Mesh> _collisionMesh;
+};
+
+}  // namespace rt

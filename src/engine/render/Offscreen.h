@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderQuality.h"
+
+namespace rt {
+
+/// Draws the world without a display, for screenshots, icons, clips and benchmarks. There can be one at a time.
+class Offscreen {
+public:
+    /// Throws `GraphicsError` where there is no OpenGL.
+    explicit Offscreen(RenderQuality quality = RenderQuality::Best());
+    ~Offscreen();
+
+    void SetQuality(RenderQuality quality);
+
+    /// The view of all cameras with the overlay on top; see Picture.h for saving it.
+    Texture Capture(const DrawList& overlay, int width, int height);
+    const RenderStats& Stats() const;
+
+private:
+    struct Device;
+    std::unique_ptr<Device> _device;
+};
+
+}  // namespace rt

@@ -1,0 +1,20 @@
+#include "engine/render/RenderComponents.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/Animator.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TrailRenderer.h"
+#include "engine/render/effects/VideoPlayer.h"
+#include "engine/scene/Registry.h"
+
+namespace rt {
+
+void RegisterRenderComponents() {
+    Registry::Add<Camera, Skybox, Light, MeshRenderer, BlendShapeRenderer>();
+    Registry::Add<LineRenderer, TrailRenderer, ParticleSystem, Animator, VideoPlayer>();
+}
+
+}  // namespace rt

@@ -1,0 +1,25 @@
+#include "engine/render/effects/LineRenderer.h"
+
+#include "engine/render/DrawQueue.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+
+namespace rt {
+
+void LineRenderer::Submit(DrawQueue& queue) {
+    if (Points.size() < 2) return;
+    const Mat4 toWorld = WorldSpace ? Mat4(1) : GetNode().LocalToWorld();
+    std::vector<Ribbon::Point> path;
+    for (Vec3 point : Points) path.push_back({toWorld * Vec4(point, 1), float(path.size()) / float(Points.size() - 1)});
+    Look.Build(path, queue.Viewpoint(), _mesh);
+    queue.Add(*this, _mesh, Mat4(1));
+}
+
+void LineRenderer::Describe(Fields& fields) {
+    fields("Points", Points);
+    fields("WorldSpace", WorldSpace);
+    Look.Describe(fields);
+    Drawable::Describe(fields);
+}
+
+}  // namespace rt

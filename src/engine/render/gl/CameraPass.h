@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/render/DrawQueue.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/RenderQuality.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/Uploads.h"
+
+namespace rt {
+class Camera;
+}
+
+namespace rt::gl {
+
+/// Draws what one camera sees: the shadow map, opaque things, the sky behind them, then blended things.
+class CameraPass {
+public:
+    struct Target {
+        GLuint Framebuffer = 0;
+        PixelRect Viewport;
+        bool TopRowFirst = false;  ///< as textures are; OpenGL's own order is the other way up
+    };
+
+    CameraPass(Uploads& uploads, const RenderQuality& quality, RenderStats& stats) : _uploads(uploads), _quality(quality), _stats(stats) {}
+
+    void Draw(const Camera& camera, const Target& target);
+
+private:
+    /// What holds for every draw call of one view.
+    struct Stage {
+        const View& Viewpoint;
+        const Lighting& Light;
+        bool TopRowFirst = false;
+        Vec4 FogPlane{0};
+        const View* Sun = nullptr;  ///< of the shadow map, if there is one
+    };
+
+    View DrawShadowMap(const Camera& camera, const View& view, const Lighting& lighting);
+    void DrawSky(const Stage& stage);
+    void DrawBatch(const Stage& stage, const DrawQueue::Batch& batch);
+
+    Program& Use(unsigned features, const Stage& stage);
+    void Upload(std::span<const DrawQueue::Instance> instances);
+    void DrawInstances(const DrawQueue::Batch& batch, bool topRowFirst);
+
+    Uploads& _uploads;
+    const RenderQuality& _quality;
+    RenderStats& _stats;
+    std::map<unsigned, Program> _programs;  ///< by features, compiled on first use
+    std::optional<unsigned> _featuresInUse;
+    std::optional<ShadowMap> _shadowMap;
+    BufferObject _instances;
+};
+
+}  // namespace rt::gl

@@ -1,0 +1,85 @@
+#include "engine/render/gl/Renderer.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+
+namespace rt::gl {
+namespace {
+
+constexpr Vec4 Letterbox{0.133f, 0.188f, 0.29f, 1};
+
+bool DrawsInSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != name.npos; });
+}
+
+bool HoldsFrameBack(const Camera& camera) {
+    auto* filter = camera.GetNode().Get<CameraFilter>();
+    return filter && filter->IsEnabled() && !filter->PassesFrame();
+}
+
+const Framebuffer& Fit(std::optional<Framebuffer>& buffer, int width, int height, int samples) {
+    if (!buffer || !buffer->Matches(width, height, samples)) buffer.emplace(width, height, samples);
+    return *buffer;
+}
+
+void Blank(GLuint framebuffer, Vec4 color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Renderer::Renderer() : Quality(DrawsInSoftware() ? RenderQuality::Fast() : RenderQuality::Best()) {
+    glGetIntegerv(GL_MAX_SAMPLES, &_mostSamples);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void Renderer::Draw(const DrawList& overlay, PixelRect viewport) { DrawFrame(overlay, 0, viewport, Letterbox, true); }
+
+Texture Renderer::Capture(const DrawList& overlay, int width, int height) {
+    DrawFrame(overlay, Fit(_picture, width, height, 1).Name(), {0, 0, width, height}, Vec4(0), false);
+    std::vector<Pixel> pixels(size_t(width) * size_t(height));
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Texture picture(width, height);
+    for (int row = 0; row < height; ++row) picture.Write({0, height - 1 - row, width, 1}, std::span(pixels).subspan(size_t(row * width)));
+    return picture;
+}
+
+void Renderer::DrawFrame(const DrawList& overlay, GLuint framebuffer, PixelRect viewport, Vec4 blank, bool filtered) {
+    _stats = {};
+    _uploads.DropOrphans();
+    std::vector<Camera*> cameras(Roster<Camera>::Members().begin(), Roster<Camera>::Members().end());
+    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+
+    for (Camera* camera : cameras) {
+        const auto& texture = camera->TargetTexture;
+        if (!texture || (filtered && HoldsFrameBack(*camera) && _uploads.Bind(*texture))) continue;
+        const Framebuffer& target = _uploads.TargetFor(*texture, Samples());
+        _cameraPass.Draw(*camera, {target.Name(), {0, 0, texture->Width(), texture->Height()}, true});
+        target.Resolve();
+    }
+
+    // The overlay has soft edges of its own, so only the world goes through the multisampled buffer.
+    const Framebuffer* scene = Samples() > 1 ? &Fit(_multisampled, viewport.Width, viewport.Height, Samples()) : nullptr;
+    Blank(framebuffer, blank);
+    if (scene) Blank(scene->Name(), blank);
+    const CameraPass::Target screen =
+        scene ? CameraPass::Target{scene->Name(), {0, 0, viewport.Width, viewport.Height}} : CameraPass::Target{framebuffer, viewport};
+    for (Camera* camera : cameras)
+        if (!camera->TargetTexture) _cameraPass.Draw(*camera, screen);
+
+    if (scene) scene->Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (scene) _overlayPass.Copy(*scene, viewport);
+    _overlayPass.Draw(overlay, viewport);
+}
+
+}  // namespace rt::gl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/CameraPass.h"
+#include "engine/render/gl/OverlayPass.h"
+
+namespace rt::gl {
+
+/// Draws the current world through all its cameras, then an overlay. Needs a current context throughout its life.
+class Renderer {
+public:
+    Renderer();
+
+    /// Starts out as the best that this driver can keep up.
+    RenderQuality Quality;
+
+    /// Draws into part of the window; the rest of it is letterbox.
+    void Draw(const DrawList& overlay, PixelRect viewport);
+    /// Draws into a picture, which is transparent where nothing is drawn. Camera filters hold no frame back.
+    Texture Capture(const DrawList& overlay, int width, int height);
+
+    const RenderStats& Stats() const { return _stats; }
+
+private:
+    void DrawFrame(const DrawList& overlay, GLuint framebuffer, PixelRect viewport, Vec4 blank, bool filtered);
+    int Samples() const { return std::min(Quality.Samples, _mostSamples); }
+
+    RenderStats _stats;
+    int _mostSamples = 1;
+    Uploads _uploads;
+    CameraPass _cameraPass{_uploads, Quality, _stats};
+    OverlayPass _overlayPass{_uploads};
+    std::optional<Framebuffer> _multisampled, _picture;
+};
+
+}  // namespace rt::gl

@@ -1,0 +1,239 @@
+#include "engine/render/model/Tessellate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtx/quaternion.hpp>
+#include <numbers>
+
+#include "engine/render/model/Outline.h"
+
+namespace rt {
+namespace {
+
+constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
+constexpr float QuarterTurn = FullTurn / 4;
+constexpr int FewestSides = 5, MostSides = 32, MostBevelSegments = 4;
+constexpr float DefaultRoundShare = 0.12f;  ///< of the solid's smallest extent
+constexpr float LargestDefaultRound = 0.04f;
+
+class Tessellator {
+public:
+    Tessellator(Mesh& mesh, const Tessellation& how) : _mesh(mesh), _how(how) {}
+
+    void operator()(std::monostate) {}
+
+    void operator()(const solid::Box& box) {
+        const outline::Bevel bevel = BevelFor(std::min({box.Size.x, box.Size.y, box.Size.z}));
+        if (bevel.Segments == 0)
+            SharpBox(box.Size / 2.f);
+        else
+            RoundedBox(box.Size / 2.f, bevel);
+        if (box.Taper != Vec2(1)) Taper(box);
+    }
+
+    void operator()(const solid::Lathe& lathe) {
+        const Vec2 size = Extent(lathe.Profile);
+        auto profile = outline::Shade(lathe.Profile, lathe.Closed, BevelFor(std::min(size.x * 2, size.y)));
+        if (lathe.Closed) profile.push_back(profile.front());
+        Revolve(profile, SidesFor(std::ranges::max(lathe.Profile, {}, [](Vec2 p) { return p.x; }).x), FullTurn);
+    }
+
+    void operator()(const solid::Capsule& capsule) {
+        const int sides = SidesFor(capsule.Radius), rings = std::max(2, (sides + 2) / 4);
+        const float shaft = std::max(0.f, capsule.Height / 2 - capsule.Radius);
+        std::vector<outline::Point> profile;
+        for (int end : {-1, 1}) {
+            for (int ring = (end > 0 && shaft == 0) ? 1 : 0; ring <= rings; ++ring) {
+                const Vec2 normal = Direction(QuarterTurn * (float(ring) / float(rings) - (end < 0 ? 1.f : 0.f)));
+                profile.push_back({normal * capsule.Radius + Vec2(0, float(end) * shaft), normal});
+            }
+        }
+        Revolve(profile, sides, FullTurn);
+    }
+
+    void operator()(const solid::Torus& torus) {
+        const int around = std::min(SidesWithin(torus.Thickness), MostSides / 2);
+        std::vector<outline::Point> profile;
+        for (int i = 0; i <= around; ++i) {
+            const Vec2 normal = Direction(FullTurn * float(i) / float(around));
+            profile.push_back({Vec2(torus.Radius, 0) + normal * torus.Thickness, normal});
+        }
+        const float arc = glm::radians(torus.Arc);
+        const int sides = int(std::ceil(float(SidesFor(torus.Radius + torus.Thickness)) * torus.Arc / 360));
+        Revolve(profile, std::max(sides, 2), arc);
+        if (torus.Arc >= 360) return;
+        for (float angle : {0.f, arc}) {
+            const Vec3 normal = Turned({1, 0}, angle + (angle == 0 ? -QuarterTurn : QuarterTurn));
+            const uint32_t first = NextIndex();
+            for (int i = 0; i < around; ++i) Add(Turned(profile[i].Position, angle), normal);
+            for (int i = 2; i < around; ++i) Triangle(first, first + i - 1, first + i);
+        }
+    }
+
+    void operator()(const solid::Extrusion& extrusion) {
+        const Vec2 size = Extent(extrusion.Outline);
+        const outline::Bevel bevel = BevelFor(std::min({size.x, size.y, extrusion.Depth}));
+        auto wall = outline::Shade(extrusion.Outline, true, bevel);
+        wall.push_back(wall.front());
+        const auto face = outline::Inset(extrusion.Outline, bevel.Size);
+
+        const uint32_t first = NextIndex();
+        for (float end : {-1.f, 1.f}) {
+            for (int step = 0; step <= bevel.Segments; ++step) {
+                const float t = float(end < 0 ? bevel.Segments - step : step) / float(std::max(bevel.Segments, 1));
+                const Vec2 bend = Direction(t * QuarterTurn);
+                const float y = end * (extrusion.Depth / 2 - bevel.Size * (1 - bend.y));
+                for (const auto& point : wall) {
+                    const Vec2 at = glm::mix(face[point.Corner], point.Position, bend.x), out = point.Normal * bend.x;
+                    Add({at.x, y, at.y}, {out.x, end * bend.y, out.y});
+                }
+            }
+        }
+        Stitch(first, uint32_t(wall.size()));
+
+        const auto triangles = outline::Triangulate(extrusion.Outline);
+        for (float end : {-1.f, 1.f}) {
+            const uint32_t cap = NextIndex();
+            for (Vec2 corner : face) Add({corner.x, end * extrusion.Depth / 2, corner.y}, {0, end, 0});
+            for (auto [a, b, c] : triangles) Triangle(cap + a, cap + b, cap + c);
+        }
+    }
+
+    void operator()(const solid::Tube& tube) {
+        for (size_t i = 1; i < tube.Path.size(); ++i) {
+            const Vec3 from = tube.Path[i - 1], to = tube.Path[i];
+            const size_t first = _mesh.Vertices.size();
+            (*this)(solid::Capsule{tube.Radius, glm::distance(from, to) + 2 * tube.Radius});
+            const Quat turn = glm::rotation(Vec3(0, 1, 0), glm::normalize(to - from));
+            for (Vertex& vertex : std::span(_mesh.Vertices).subspan(first)) {
+                vertex.Position = (from + to) / 2.f + turn * vertex.Position;
+                vertex.Normal = turn * vertex.Normal;
+            }
+        }
+    }
+
+    void operator()(const solid::Plane& plane) { Face({0, 0, 0}, {0, 1, 0}, {plane.Size.x / 2, 0, 0}, {0, 0, plane.Size.y / 2}); }
+
+private:
+    static Vec2 Direction(float angle) { return {std::cos(angle), std::sin(angle)}; }
+
+    static Vec3 Turned(Vec2 profile, float angle) { return {profile.x * std::cos(angle), profile.y, profile.x * std::sin(angle)}; }
+
+    static Vec2 Extent(std::span<const Vec2> points) {
+        Vec2 low = points.front(), high = low;
+        for (Vec2 point : points) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        return high - low;
+    }
+
+    int SidesWithin(float radius) const {
+        const float step = 2 * std::acos(1 - std::min(_how.Tolerance / radius, 1.f));
+        return int(std::clamp(std::ceil(FullTurn / step), float(FewestSides), float(MostSides)));
+    }
+
+    int SidesFor(float radius) const { return _how.Sides > 0 ? _how.Sides : SidesWithin(radius); }
+
+    outline::Bevel BevelFor(float thinnest) const {
+        const float wanted = _how.Round.value_or(std::min(thinnest * DefaultRoundShare, LargestDefaultRound));
+        const float size = std::min(wanted, thinnest / 2);
+        if (size < 2 * _how.Tolerance) return {};
+        // Smooth normals hide most of a bevel's facets, so it needs fewer than a circle of its radius.
+        return {size, std::clamp(SidesWithin(size) / 6, 1, MostBevelSegments)};
+    }
+
+    uint32_t NextIndex() const { return uint32_t(_mesh.Vertices.size()); }
+
+    void Add(Vec3 position, Vec3 normal, Vec2 uv = {0, 0}) { _mesh.Vertices.push_back({.Position = position, .Normal = normal, .Uv = uv}); }
+
+    /// Winds the triangle to agree with its normals, and drops it if it has no area.
+    void Triangle(uint32_t a, uint32_t b, uint32_t c) {
+        constexpr float Sliver = 1e-5f;
+        const auto& v = _mesh.Vertices;
+        const Vec3 ab = v[b].Position - v[a].Position, ac = v[c].Position - v[a].Position, area = glm::cross(ab, ac);
+        if (glm::length(area) <= Sliver * (glm::dot(ab, ab) + glm::dot(ac, ac))) return;
+        if (glm::dot(area, v[a].Normal + v[b].Normal + v[c].Normal) < 0) std::swap(b, c);
+        _mesh.Indices.insert(_mesh.Indices.end(), {a, b, c});
+    }
+
+    /// Joins the rows of `columns` vertices that were added from `first` on.
+    void Stitch(uint32_t first, uint32_t columns) {
+        for (uint32_t row = first; row + columns < NextIndex(); row += columns) {
+            for (uint32_t i = row; i + 1 < row + columns; ++i) {
+                Triangle(i, i + 1, i + columns);
+                Triangle(i + 1, i + columns + 1, i + columns);
+            }
+        }
+    }
+
+    void Revolve(std::span<const outline::Point> profile, int sides, float arc) {
+        const uint32_t first = NextIndex();
+        for (const auto& point : profile) {
+            for (int side = 0; side <= sides; ++side) {
+                const float angle = arc * float(side) / float(sides);
+                Add(Turned(point.Position, angle), Turned(point.Normal, angle));
+            }
+        }
+        Stitch(first, uint32_t(sides + 1));
+    }
+
+    void Face(Vec3 centre, Vec3 normal, Vec3 across, Vec3 along) {
+        const uint32_t first = NextIndex();
+        for (float v : {0.f, 1.f})
+            for (float u : {0.f, 1.f}) Add(centre + across * (2 * u - 1) + along * (2 * v - 1), normal, {u, 1 - v});
+        Stitch(first, 2);
+    }
+
+    void SharpBox(Vec3 half) {
+        const glm::mat3 axes(1);
+        for (int i = 0; i < 3; ++i)
+            for (float end : {-1.f, 1.f}) Face(axes[i] * half * end, axes[i] * end, axes[(i + 1) % 3] * half, axes[(i + 2) % 3] * half);
+    }
+
+    /// A sphere whose eight octants are pulled apart to the corners.
+    void RoundedBox(Vec3 half, outline::Bevel bevel) {
+        constexpr std::array<Vec2, 4> Quadrants{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
+        const Vec3 inner = half - bevel.Size;
+        const int steps = bevel.Segments + 1, columns = 4 * steps + 1;
+        const uint32_t first = NextIndex();
+        const auto angleOf = [&](int i) { return QuarterTurn * (float(i / steps) + float(i % steps) / float(bevel.Segments)); };
+        for (int row = 0; row < 2 * steps; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const Vec3 normal = Turned(Direction(angleOf(row) - QuarterTurn), angleOf(column));
+                const Vec2 quadrant = Quadrants[column / steps % 4];
+                Add(inner * Vec3(quadrant.x, row < steps ? -1 : 1, quadrant.y) + normal * bevel.Size, normal);
+            }
+        }
+        Stitch(first, columns);
+        for (uint32_t row : {first, NextIndex() - columns}) {
+            Triangle(row, row + steps, row + 2 * steps);
+            Triangle(row, row + 2 * steps, row + 3 * steps);
+        }
+    }
+
+    void Taper(const solid::Box& box) {
+        constexpr float Narrowest = 0.01f;
+        const Vec2 top = glm::max(box.Taper, Narrowest), slope = (top - 1.f) / box.Size.y;
+        for (Vertex& vertex : _mesh.Vertices) {
+            Vec3& at = vertex.Position;
+            const Vec2 scale = glm::mix(Vec2(1), top, at.y / box.Size.y + 0.5f);
+            const Vec2 out = Vec2(vertex.Normal.x, vertex.Normal.z) / scale;
+            vertex.Normal = glm::normalize(Vec3(out.x, vertex.Normal.y - glm::dot(out, Vec2(at.x, at.z) * slope), out.y));
+            at *= Vec3(scale.x, 1, scale.y);
+        }
+    }
+
+    Mesh& _mesh;
+    const Tessellation& _how;
+};
+
+}  // namespace
+
+Mesh Tessellate(const Shape::Solid& body, const Tessellation& how) {
+    Mesh mesh;
+    std::visit(Tessellator(mesh, how), body);
+    return mesh;
+}
+
+}  // namespace rt
