@@ -1,0 +1,112 @@
+#pragma once
+
+#include <optional>
+
+#include "race/ui/guide/GameGuideFsmBase.h"
+
+// The steps of each group, the last one first. Every run of a group gets new step objects.
+namespace rt::VyRace {
+
+class GuideBuildWheelFsmStep2 : public GuidePressStartStep {
+public:
+    GuideBuildWheelFsmStep2() : GuidePressStartStep(2) {}
+};
+
+class GuideBuildWheelFsmStep1 : public GuidePlaceBlockStep {
+public:
+    GuideBuildWheelFsmStep1() : GuidePlaceBlockStep(1, "1") {}
+
+private:
+    void GoOn() override { ChangeState<GuideBuildWheelFsmStep2>(); }
+};
+
+/// In the race: once the player is driving, points at the booster's button.
+class GuideBuildAccFsmStep3 : public GameGuideFsmBase {
+public:
+    GuideBuildAccFsmStep3() : GameGuideFsmBase(3) {}
+
+private:
+    void Begin(GuideForm& overlay) override;
+    void Watch(GuideForm& overlay) override;
+
+    bool _isWaitShowAnim = true;
+};
+
+class GuideBuildAccFsmStep2 : public GuidePressStartStep {
+public:
+    GuideBuildAccFsmStep2() : GuidePressStartStep(2) {}
+
+private:
+    void GoOn() override { ChangeState<GuideBuildAccFsmStep3>(); }
+};
+
+class GuideBuildAccFsmStep1 : public GuidePlaceBlockStep {
+public:
+    GuideBuildAccFsmStep1() : GuidePlaceBlockStep(1, "2") {}
+
+private:
+    void GoOn() override { ChangeState<GuideBuildAccFsmStep2>(); }
+};
+
+class GuideBuildWholeCarFsmStep4 : public GuidePressStartStep {
+public:
+    GuideBuildWholeCarFsmStep4() : GuidePressStartStep(4) {}
+};
+
+class GuideBuildWholeCarFsmStep3 : public GuidePlaceBlockStep {
+public:
+    GuideBuildWholeCarFsmStep3() : GuidePlaceBlockStep(3, "3.3") {}
+
+private:
+    void GoOn() override { ChangeState<GuideBuildWholeCarFsmStep4>(); }
+};
+
+class GuideBuildWholeCarFsmStep2 : public GuidePlaceBlockStep {
+public:
+    GuideBuildWholeCarFsmStep2() : GuidePlaceBlockStep(2, "3.2") {}
+
+private:
+    void GoOn() override { ChangeState<GuideBuildWholeCarFsmStep3>(); }
+};
+
+class GuideBuildWholeCarFsmStep1 : public GuidePlaceBlockStep {
+public:
+    GuideBuildWholeCarFsmStep1() : GuidePlaceBlockStep(1, "3.1") {}
+
+private:
+    void GoOn() override { ChangeState<GuideBuildWholeCarFsmStep2>(); }
+};
+
+/// Frames the terrain tip until the player has looked at its block, or has gone anywhere else.
+class GuideKnowTerrainTagFsmStep1 : public GameGuideFsmBase {
+public:
+    GuideKnowTerrainTagFsmStep1() : GameGuideFsmBase(1) {}
+
+private:
+    void Begin(GuideForm& overlay) override;
+
+    std::optional<int> _openFormSerialId;  ///< of the detail form that the tip has opened
+};
+
+/// In a wheel's detail form: points at the tuning panel until a value changes or the form closes.
+class GuideRemakeFsmStep1 : public GameGuideFsmBase {
+public:
+    GuideRemakeFsmStep1() : GameGuideFsmBase(1) {}
+
+private:
+    void Begin(GuideForm& overlay) override;
+    void Watch(GuideForm& overlay) override;
+
+    bool _isSuccessShowAnim = false;
+};
+
+/// Opens the form that shows the mode buttons at work; that form ends the group.
+class GuideChangeModeFsmStep1 : public GameGuideFsmBase {
+public:
+    GuideChangeModeFsmStep1() : GameGuideFsmBase(1) {}
+
+private:
+    void Begin(GuideForm& overlay) override;
+};
+
+}  // namespace rt::VyRace
