@@ -1,0 +1,9 @@
+#include "framework/base/BaseComponent.h"
+
+#include "engine/scene/Fields.h"
+
+namespace rt {
+
+void BaseComponent::Describe(Fields& fields) { fields("EditorResourceMode", EditorResourceMode); }
+
+}  // namespace rt

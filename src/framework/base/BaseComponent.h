@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/core/Time.h"
+#include "framework/base/FrameworkComponent.h"
+
+namespace rt {
+
+/// What concerns the run as a whole. It is also the host of routines that belong to no node of their own.
+class BaseComponent : public FrameworkComponent {
+public:
+    /// Assets are used as they lie, without initialising packages or choosing a variant.
+    bool EditorResourceMode = false;
+    /// Asks the program around the game to start it afresh, after this frame.
+    Signal<> RestartRequested;
+
+    void Describe(Fields& fields) override;
+
+    /// 1 is normal, 0 a pause.
+    float GameSpeed() const { return Time::Scale; }
+    void SetGameSpeed(float speed) { Time::Scale = std::max(speed, 0.f); }
+};
+
+/// Whether the developers' tools may show themselves.
+class DebuggerComponent : public FrameworkComponent {
+public:
+    bool ActiveWindow = false;
+};
+
+// The game asks nothing of these services; they only hold their places in the start scene.
+class DownloadComponent : public FrameworkComponent {};
+class FileSystemComponent : public FrameworkComponent {};
+class NetworkComponent : public FrameworkComponent {};
+class WebRequestComponent : public FrameworkComponent {};
+
+}  // namespace rt

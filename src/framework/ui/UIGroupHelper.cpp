@@ -1,0 +1,30 @@
+#include "framework/ui/UIGroupHelper.h"
+
+#include <utility>
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "framework/ui/UIFormLogic.h"
+
+namespace rt {
+
+void UIGroupHelper::Describe(Fields& fields) { fields("Depth", _depth); }
+
+void UIGroupHelper::Refresh() {
+    const std::vector<Handle<UIFormLogic>> stack = _forms;
+    bool covered = false;
+    bool paused = false;
+    for (int depthInGroup = static_cast<int>(stack.size()); depthInGroup > 0; --depthInGroup) {
+        // A hook that opens or closes a form has refreshed the newer stack already.
+        if (stack != _forms) return;
+        UIFormLogic* form = stack[depthInGroup - 1].Get();
+        if (!form) continue;
+        form->OnDepthChanged(_depth, depthInGroup);
+        form->SetPaused(paused);
+        form->SetCovered(covered);
+        covered = true;
+        paused = paused || form->_pauseCoveredUIForm;
+    }
+}
+
+}  // namespace rt

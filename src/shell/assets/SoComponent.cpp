@@ -1,0 +1,15 @@
+#include "shell/assets/SoComponent.h"
+
+#include "engine/core/Log.h"
+
+namespace rt {
+
+void SoComponent::Announce(const std::string& path, Requester userData) {
+    Require<EventComponent>().Fire(LoadSoSuccessEventArgs{path, _loadedConfigAssetDic.at(path), userData});
+}
+
+void SoComponent::ReportFailure(const std::string& path, const std::string& message) {
+    Log::Error("Can not load So '{}' with error message '{}'.", path, message);
+}
+
+}  // namespace rt

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/World.h"
+
+namespace rt {
+
+struct SceneObjectExtension {
+    /// By name or path below `parent`: a direct match first, then each child's subtree in order.
+    static Node* FindChildByChild(const Node& parent, std::string_view name) { return parent.FindDeep(name); }
+
+    /// True only for a handle that was never set; one whose target has died does not count.
+    template <class T>
+    static bool IsSimpleNull(const Handle<T>& handle) {
+        return !handle && !handle.WasDestroyed();
+    }
+
+    static void SetLayerRecursively(Node& node, int layer) {
+        node.SetLayer(layer);
+        for (const auto& child : node.Children()) SetLayerRecursively(*child, layer);
+    }
+};
+
+/// Adds components to nodes found by name: below `rootGo` when it is given, else among all active nodes.
+struct Utils {
+    /// Null when there is no such node.
+    template <class T>
+    static T* AddComponentToSingleGoInScene(std::string_view name, const Node* rootGo = nullptr) {
+        Node* node = Find(name, rootGo);
+        return node ? &node->Add<T>() : nullptr;
+    }
+
+    /// To each child of the named node.
+    template <class T>
+    static std::vector<T*> AddComponentToGrounpGoInScene(std::string_view rootName, const Node* rootGo = nullptr) {
+        const Node* root = Find(rootName, rootGo);
+        return root ? AddComponetToChildren<T>(*root) : std::vector<T*>();
+    }
+
+    template <class T>
+    static std::vector<T*> AddComponetToChildren(const Node& root) {
+        std::vector<T*> added;
+        for (int index = 0; index < root.ChildCount(); ++index) added.push_back(&root.Child(index)->Add<T>());
+        return added;
+    }
+
+private:
+    static Node* Find(std::string_view name, const Node* rootGo) { return rootGo ? rootGo->Find(name) : World::Current().FindByName(name); }
+};
+
+}  // namespace rt

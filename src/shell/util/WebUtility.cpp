@@ -1,0 +1,36 @@
+#include "shell/util/WebUtility.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+namespace rt {
+namespace {
+
+constexpr std::string_view Unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+constexpr std::size_t EscapeLength = 3;
+
+}  // namespace
+
+std::string WebUtility::EscapeString(std::string_view text) {
+    std::string escaped;
+    for (const char letter : text) {
+        escaped += Unreserved.find(letter) != Unreserved.npos ? std::string(1, letter)
+                                                              : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+    return escaped;
+}
+
+std::string WebUtility::UnescapeString(std::string_view text) {
+    std::string plain;
+    while (!text.empty()) {
+        unsigned char byte = 0;
+        const bool isEscape = text.size() >= EscapeLength && text.front() == '%' &&
+                              std::from_chars(text.data() + 1, text.data() + EscapeLength, byte, 16).ptr == text.data() + EscapeLength;
+        plain += isEscape ? static_cast<char>(byte) : text.front();
+        text.remove_prefix(isEscape ? EscapeLength : 1);
+    }
+    return plain;
+}
+
+}  // namespace rt
