@@ -11,7 +11,7 @@ namespace rt {
 /// own, and of those the nearest.
 class Light : public Component {
 public:
-    static constexpr Color Sunshine{1, 0.88f, 0.64f};
+    static constexpr Color Sunshine{1, 0.86f, 0.52f};
 
     Color Tint = Sunshine;
     float Intensity = 1;

@@ -9,7 +9,7 @@
 namespace rt {
 namespace {
 
-constexpr float SunStrength = 0.42f;  ///< with the sky's fill, shows level ground in about its own colour
+constexpr float SunStrength = 0.38f;  ///< with the sky's fill, shows level ground in about its own colour
 constexpr Vec3 OverTheShoulder{38, 32, 0};
 
 const Material* SkyOf(const Camera& camera) {

@@ -15,7 +15,10 @@ public:
 
     void Dome() {
         constexpr int Columns = 24, GradientRows = 6;
-        std::vector<float> elevations{-90, -45};
+        const Vec4 fog = ToVec4(_sky.FogColor());
+        Band(
+            Columns, -90, fog, [](int) { return 0.f; }, fog);
+        std::vector<float> elevations;
         for (int row = 0; row <= GradientRows; ++row) elevations.push_back(_sky.Height * float(row) / GradientRows);
         elevations.push_back(90);
         for (size_t row = 1; row < elevations.size(); ++row) {
@@ -112,6 +115,7 @@ void Sky::Ridge::Describe(Fields& fields) {
 void Sky::Describe(Fields& fields) {
     fields("Zenith", Zenith);
     fields("Horizon", Horizon);
+    fields("Haze", Haze);
     fields("Height", Height);
     fields("Ridges", Ridges);
     fields("Clouds", Clouds);
