@@ -1,0 +1,41 @@
+#include "framework/resource/SpriteAtlasPoolComponent.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/graphics/SpriteAtlas.h"
+#include "framework/resource/ResourceComponent.h"
+
+namespace rt {
+
+void SpriteAtlasPoolComponent::Describe(Fields& fields) { fields("SpriteAtlasAssetFolderPath", SpriteAtlasAssetFolderPath); }
+
+void SpriteAtlasPoolComponent::OnCreate() {
+    std::string& folder = SpriteAtlasAssetFolderPath;
+    if (folder.empty()) return Log::Error("<color=yellow>图集存放路径为空！！！需在SpriteAtlasPoolComponent中填写</color>");
+    std::ranges::replace(folder, '\\', '/');
+    if (!folder.ends_with('/')) folder += '/';
+}
+
+void SpriteAtlasPoolComponent::GetSprite(const std::string& atlasName, const std::string& spriteName, SpriteCallback callBack) {
+    if (const auto cached = _cachedSpriteAtlasMap.find(atlasName); cached != _cachedSpriteAtlasMap.end()) {
+        return callBack(cached->second->GetSprite(spriteName));
+    }
+    auto* resources = Find<ResourceComponent>();
+    if (!resources) return Log::Error("还未设置加载模式");
+    const std::string path = SpriteAtlasAssetFolderPath + atlasName + ".atlas";
+    resources->LoadAsset<SpriteAtlas>(
+        path, std::numeric_limits<int>::max(),
+        [=, this](std::shared_ptr<SpriteAtlas> atlas) {
+            _cachedSpriteAtlasMap[atlasName] = atlas;
+            callBack(atlas->GetSprite(spriteName));
+        },
+        [=](const std::string& message) {
+            Log::Error("加载SpriteAtlas资源失败！！！atlasName={0} \natlasAssetPath={1} \nassetName={1} \nerrorMessage={2}\n", atlasName,
+                       path, message);
+        });
+}
+
+}  // namespace rt
