@@ -1,0 +1,55 @@
+#include "shell/GameDateComponent.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/storage/Storage.h"
+#include "framework/data/SettingComponent.h"
+#include "shell/GameLuncherEntry.h"
+
+namespace rt {
+
+using std::chrono::seconds;
+
+void GameDateComponent::OnStart() {
+    const std::string text = Storage::Prefs().GetString(Prefs_UserPlayGameHistoryTimeLen, "0");
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, _userPlayGameHistoryTimeLen).ptr != end) _userPlayGameHistoryTimeLen = 0;
+}
+
+void GameDateComponent::OnFocus(bool hasFocus) {
+    GameLuncherEntry& launcher = *GameLuncherEntry::Instance;
+    if (!hasFocus) {
+        _userPlayGameHistoryTimeLen = GetTotalGamePlayTime();
+        Storage::Prefs().SetString(Prefs_UserPlayGameHistoryTimeLen, std::to_string(_userPlayGameHistoryTimeLen));
+        launcher.LogCurModeTime();
+    }
+    launcher.RecordGameContentTime = _thisGamePlayStartTime = Time::UtcNow();
+}
+
+std::int64_t GameDateComponent::GetTotalGamePlayTime() const {
+    return _userPlayGameHistoryTimeLen + std::chrono::duration_cast<seconds>(Time::UtcNow() - _thisGamePlayStartTime).count();
+}
+
+void GameDateComponent::LocalLogin() {
+    _cachedLastLoginTime = GetLastLginDate();
+    SetLocalLoginDate(Time::UtcNow());
+}
+
+GameDateComponent::TimePoint GameDateComponent::GetLastLginDate() const {
+    return ConvertToDateTime(GameLuncherEntry::Setting->GetInt(SettingKey_LoginTime, 0));
+}
+
+void GameDateComponent::SetLocalLoginDate(TimePoint dateTime) {
+    GameLuncherEntry::Setting->SetInt(SettingKey_LoginTime, static_cast<int>(std::chrono::round<seconds>(dateTime.time_since_epoch()).count()));
+}
+
+bool GameDateComponent::IsSameDay() const {
+    using std::chrono::floor, std::chrono::days;
+    const std::chrono::local_seconds now = Time::LocalNow();
+    const seconds ago = floor<seconds>(Time::UtcNow() - _cachedLastLoginTime);
+    return floor<days>(now - ago) == floor<days>(now);
+}
+
+}  // namespace rt

@@ -1,0 +1,91 @@
+#include "shell/forms/SelectModeForm.h"
+
+#include "engine/render/effects/VideoPlayer.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/Storage.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Text.h"
+#include "sdk/ABTestManager.h"
+#include "shell/services/UniversalAnalyticsLog.h"
+#include "shell/ui/UniversalUIExtension.h"
+
+namespace rt {
+
+namespace {
+
+constexpr Vec3 UpperPlace{0, 460, 0};
+constexpr Vec3 LowerPlace{0, -425, 0};
+
+/// A surface lies over a poster, and shows the clip of the video player beside it if that has one.
+void PlayPreview(RawImage& surface) {
+    VideoPlayer* player = surface.Get<VideoPlayer>();
+    if (!player || !player->Clip()) return;
+    player->Play();
+    surface.Source = player->TargetTexture();
+}
+
+}  // namespace
+
+void SelectModeForm::Describe(Fields& fields) {
+    fields("RectTrsRaceMode", _rectTrsRaceMode);
+    fields("RawImageRaceVideo", _rawImageRaceVideo);
+    fields("BtnSelectModeA", _btnSelectModeA);
+    fields("RectTrsCombatMode", _rectTrsCombatMode);
+    fields("RawImageCombatVideo", _rawImageCombatVideo);
+    fields("BtnSelectModeB", _btnSelectModeB);
+    fields("GoAgainSureMode", _goAgainSureMode);
+    fields("BtnAgainSure", _btnAgainSure);
+    fields("BtnAgainCancle", _btnAgainCancle);
+    fields("RawImageAgainVideo", _rawImageAgainVideo);
+    fields("TextAgainTitle", _textAgainTitle);
+}
+
+void SelectModeForm::OnInit(const std::any& userData) {
+    FormBase::OnInit(userData);
+    _btnSelectModeA->Clicked.Listen(*this, [this] { SureSelectMode(GameContentTypeEnum::Race); });
+    _btnSelectModeB->Clicked.Listen(*this, [this] { SureSelectMode(GameContentTypeEnum::Combat); });
+    _btnAgainSure->Clicked.Listen(*this, [this] { Close(); });
+    _btnAgainCancle->Clicked.Listen(*this, [this] { _goAgainSureMode->SetActive(false); });
+
+    const bool raceOnTop = ABTestManager::Instance().GetSelectModeTestGroup() == ABTestGroupTypeEnum::A;
+    _rectTrsRaceMode->SetLocalPosition(raceOnTop ? UpperPlace : LowerPlace);
+    _rectTrsCombatMode->SetLocalPosition(raceOnTop ? LowerPlace : UpperPlace);
+}
+
+void SelectModeForm::OnOpen(const std::any& userData) {
+    FormBase::OnOpen(userData);
+    _isFirst = false;
+    PlayPreview(*_rawImageRaceVideo);
+    PlayPreview(*_rawImageCombatVideo);
+    _goAgainSureMode->SetActive(false);
+}
+
+void SelectModeForm::OnClose(bool) {
+    if (_isFirst) UniversalAnalyticsLog::LogSelectGameModeFirst(GameLuncherEntry::CurGameContent());
+    UniversalAnalyticsLog::LogSelectGameMode(GameLuncherEntry::CurGameContent());
+}
+
+void SelectModeForm::SureSelectMode(GameContentTypeEnum mode) {
+    GameLuncherEntry::Instance->SetCurUsedGameContent(mode);
+    if (Storage::Prefs().Has(AgainSureSelectModeTag)) return Close();
+
+    _isFirst = true;
+    Storage::Prefs().SetInt(AgainSureSelectModeTag, 1);
+    if (mode == GameContentTypeEnum::Race) {
+        OnOpenAgainConfirm("RACEING MODEL", *_rawImageRaceVideo);
+    } else {
+        OnOpenAgainConfirm("BATTLE MODEL", *_rawImageCombatVideo);
+    }
+}
+
+void SelectModeForm::OnOpenAgainConfirm(std::string_view titleKey, const RawImage& source) {
+    _goAgainSureMode->SetActive(true);
+    UniversalUIExtension::SetLocalText(*_textAgainTitle, titleKey);
+    _rawImageAgainVideo->Source = source.Source;
+    _rawImageAgainVideo->FindInParents<Image>()->SourceSprite = source.FindInParents<Image>()->SourceSprite;
+}
+
+}  // namespace rt

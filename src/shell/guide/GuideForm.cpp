@@ -1,0 +1,178 @@
+#include "shell/guide/GuideForm.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "shell/guide/GuideFinger.h"
+#include "shell/guide/GuideImage.h"
+
+namespace rt {
+
+namespace {
+
+constexpr float PulseScale = 1.2f;
+constexpr float ArrowWidth = 166;
+constexpr Vec2 OffScreen{10000, 0};
+// Seconds.
+constexpr float TapTime = 0.35f;
+constexpr float FingerRest = 0.2f;
+constexpr float FramePulseTime = 0.55f;
+constexpr float HintPulseTime = 0.5f;
+
+/// Shows the node, and scales it there and back for ever.
+Tween Pulse(Node& node, float from, float to, float seconds) {
+    node.SetActive(true);
+    node.SetLocalScale(Vec3(from));
+    return node.TweenScale(Vec3(to), seconds).Ease(Easing::Linear).Loops(Tween::Forever, LoopType::Yoyo);
+}
+
+void Clear(Node& node, Tween& animation) {
+    animation.Kill();
+    node.SetLocalScale(Vec3(1));
+    node.SetLocalRotation(NoRotation);
+    node.SetActive(false);
+}
+
+}  // namespace
+
+void GuideForm::Describe(Fields& fields) {
+    fields("GuideImg", _guideImg);
+    fields("RectTrsNode", _rectTrsNode);
+    fields("ImgHighlightRect", _imgHighlightRect);
+    fields("ImgHighlightRect2", _imgHighlightRect2);
+    fields("RectTrsFingerRoot", _rectTrsFingerRoot);
+    fields("ImgFinger", _imgFinger);
+    fields("TxtHint", _txtHint);
+    fields("ImgArrow", _imgArrow);
+    fields("RectTrsArrowTopPoint", _rectTrsArrowTopPoint);
+    fields("DefaultSizeOffset", _defaultSizeOffset);
+}
+
+void GuideForm::OnOpen(const std::any& userData) {
+    FormBase::OnOpen(userData);
+    ClearCachedAnim();
+}
+
+void GuideForm::OnClose(bool) { ClearCachedAnim(); }
+
+void GuideForm::HideGuideElement(bool blockUserOperation) {
+    ClearCachedAnim();
+    _guideImg->SetEnabled(blockUserOperation);
+}
+
+void GuideForm::SetGuideMaskMode(int modeType) { _guideImg->SetEnabled(modeType == 0); }
+
+void GuideForm::ShowAndResetFinger() {
+    ClearFingerAnim();
+    _rectTrsFingerRoot->SetActive(true);
+    GuideFinger::Pose(*_imgFinger, Vec3(0));
+}
+
+Sequence GuideForm::BeginPress(Vec2 screenPos, float touchDuration) {
+    ShowAndResetFinger();
+    const auto hover = [this, point = ViewPoint(screenPos)] {
+        _rectTrsFingerRoot->SetActive(true);
+        _rectTrsFingerRoot->SetLocalPosition(point);
+        GuideFinger::Pose(*_imgFinger, GuideFinger::Tilt);
+    };
+    hover();  // or the finger would show for a frame where it last was
+    Sequence loop = Sequence(*this).AppendCallback(hover);
+    GuideFinger::AppendPress(loop, *_imgFinger, touchDuration);
+    _fingerAnimSeq = loop.AppendInterval(FingerRest).Loops(Tween::Forever);
+    return loop;
+}
+
+void GuideForm::PlayFingerTouchAnim(Vec2 clickScreenPos) {
+    Sequence loop = BeginPress(clickScreenPos, TapTime);
+    GuideFinger::AppendLift(loop, *_imgFinger, TapTime);
+    loop.AppendInterval(FingerRest);
+}
+
+void GuideForm::PlayFingerTouchDragAnim(Vec2 startScreenPos, Vec2 endScreenPos, float touchDuration, float dragDuration) {
+    Sequence loop = BeginPress(startScreenPos, touchDuration);
+    loop.Append(_rectTrsFingerRoot->TweenLocalPosition(ViewPoint(endScreenPos), dragDuration).Ease(Easing::Linear)).AppendInterval(FingerRest);
+    GuideFinger::AppendLift(loop, *_imgFinger, touchDuration);
+    loop.AppendCallback([this] { _rectTrsFingerRoot->SetActive(false); }).AppendInterval(FingerRest);
+}
+
+void GuideForm::PlayFingerDragAnim(Vec2 startScreenPos, Vec2 endScreenPos, float duration) {
+    ShowAndResetFinger();
+    _rectTrsFingerRoot->SetLocalPosition(ViewPoint(startScreenPos));
+    _fingerAnimSeq = _rectTrsFingerRoot->TweenLocalPosition(ViewPoint(endScreenPos), duration).Ease(Easing::Linear).Loops(Tween::Forever);
+}
+
+void GuideForm::PlayHightlightAnim(RectTransform& focus, Vec3 offsetLocalPos) {
+    ClearHightlightAnim();
+    Node& frame = _imgHighlightRect->GetNode();
+    _hightlightAnimSeq = Pulse(frame, PulseScale, 1, FramePulseTime);
+    _imgHighlightRect->SetSize(focus.Size() + _defaultSizeOffset);
+    frame.SetPosition(focus.GetNode().Position());
+    frame.SetLocalPosition(frame.LocalPosition() + offsetLocalPos);
+    _guideImg->PenetrableClickRectTrs = &focus;
+}
+
+void GuideForm::PlayHightlightAnim2(Vec2 screenPos, Vec2 size) {
+    ClearHightlightAnim2();
+    Log::Info("({}, {})", screenPos.x, screenPos.y);
+    Node& frame = _imgHighlightRect2->GetNode();
+    _hightlightAnimSeq2 = Pulse(frame, PulseScale, 1, FramePulseTime);
+    _imgHighlightRect2->SetSize(size);
+    frame.SetLocalPosition(ViewPoint(screenPos));
+}
+
+void GuideForm::PlayHintAnim(Vec3 localPos, std::string content, bool needAnim) {
+    ClearHintAnim();
+    Node& hint = _txtHint->GetNode();
+    hint.SetActive(true);
+    if (needAnim) _hintAnim = Pulse(hint, 1, PulseScale, HintPulseTime);
+    hint.SetLocalPosition(localPos);
+    _txtHint->SetText(std::move(content));
+}
+
+void GuideForm::PlayArrowAnim(Vec2 bottomScreenPos, Vec2 topGoScreenPos, float duration, int loopCount, LoopType loopType) {
+    ClearArrowAnim();
+    const Vec3 bottom = ViewPoint(bottomScreenPos);
+    const Vec3 along = ViewPoint(topGoScreenPos) - bottom;
+    Node& arrow = _imgArrow->GetNode();
+    arrow.SetActive(true);
+    arrow.SetLocalPosition(bottom);
+    arrow.SetLocalRotation(FromEuler({0, 0, glm::degrees(std::atan2(-along.x, along.y))}));
+    _imgArrow->SetHeight(0);
+    _arrowAnim = _imgArrow->TweenSizeDelta({ArrowWidth, glm::length(along)}, duration).Ease(Easing::Linear).Loops(loopCount, loopType);
+}
+
+void GuideForm::PlayFingerFollowArrowAnim(Vec2 bottomScreenPos, Vec2 topGoScreenPos, float duration, int loopCount, LoopType loopType) {
+    PlayArrowAnim(bottomScreenPos, topGoScreenPos, duration, loopCount, loopType);
+    _arrowAnim.OnUpdate([this] { _rectTrsFingerRoot->SetPosition(_rectTrsArrowTopPoint->Position()); });
+}
+
+void GuideForm::ClearArrowAnim() { Clear(_imgArrow->GetNode(), _arrowAnim); }
+void GuideForm::ClearFingerAnim() { Clear(*_rectTrsFingerRoot, _fingerAnimSeq); }
+void GuideForm::ClearHightlightAnim() { Clear(_imgHighlightRect->GetNode(), _hightlightAnimSeq); }
+void GuideForm::ClearHightlightAnim2() { Clear(_imgHighlightRect2->GetNode(), _hightlightAnimSeq2); }
+void GuideForm::ClearHintAnim() { Clear(_txtHint->GetNode(), _hintAnim); }
+
+void GuideForm::ClearCachedAnim() {
+    ClearArrowAnim();
+    ClearFingerAnim();
+    ClearHightlightAnim();
+    ClearHightlightAnim2();
+    ClearHintAnim();
+}
+
+Vec3 GuideForm::CalLocalPos(const RectTransform& from, Vec3 fromLocalPos) const {
+    return _guideImg->GetNode().InverseTransformPoint(from.GetNode().TransformPoint(fromLocalPos));
+}
+
+Vec2 GuideForm::ScreenPosToViewLocalPos(Vec2 screenPos) const { return _rectTrsNode->ScreenToLocal(screenPos).value_or(OffScreen); }
+
+Vec2 GuideForm::WorldPosToViewLocalPos(Vec3 worldPos, const Camera& useCamera) const {
+    return ScreenPosToViewLocalPos(Vec2(useCamera.WorldToScreenPoint(worldPos)));
+}
+
+}  // namespace rt

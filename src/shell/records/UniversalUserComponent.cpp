@@ -1,0 +1,54 @@
+#include "shell/records/UniversalUserComponent.h"
+
+#include "engine/scene/Fields.h"
+#include "framework/data/SettingComponent.h"
+#include "shell/GameLuncherEntry.h"
+#include "shell/assets/SoComponent.h"
+#include "shell/assets/UniversalAssetUtility.h"
+
+namespace rt {
+
+void UniversalUserLocalData::Describe(Fields& fields) {
+    fields("GoldCoin", GoldCoin);
+    fields("Diamond", Diamond);
+    fields("PlayerName", PlayerName);
+    fields("PlayerCountry", PlayerCountry);
+    fields("PlayerSex", PlayerSex);
+}
+
+void UniversalUserComponent::Init() {
+    _data = GameLuncherEntry::Setting->LoadRecord<UniversalUserLocalData>(UniversalUserLocalDataIndex).value_or(UniversalUserLocalData{});
+    _loaded = true;
+}
+
+void UniversalUserComponent::PickArchiveData() {
+    if (_loaded && GameLuncherEntry::Setting) GameLuncherEntry::Setting->SaveRecord(UniversalUserLocalDataIndex, _data);
+}
+
+void UniversalUserComponent::AddGoldCoin(int addCount) {
+    _data.GoldCoin += addCount;
+    GameLuncherEntry::Event->Fire(GameGoldCoinChangedEventArgs{addCount, GoldCountChangedDirectionEnum::Add});
+    PickArchiveData();
+}
+
+void UniversalUserComponent::CostGoldCoin(int costCount) {
+    _data.GoldCoin -= costCount;
+    GameLuncherEntry::Event->Fire(GameGoldCoinChangedEventArgs{costCount, GoldCountChangedDirectionEnum::Cost});
+    PickArchiveData();
+}
+
+std::shared_ptr<MatchCountryPlayerSo> UniversalUserComponent::MatchPlayerData() const {
+    return GameLuncherEntry::So->GetSo<MatchCountryPlayerSo>(UniversalAssetUtility::GetSoAsset(MatchCountryPlayerSo::AssetName));
+}
+
+int UniversalUserComponent::GetCurGameLevel() const { return GameLuncherEntry::CurGameLevel(); }
+
+void UniversalUserComponent::OnFocus(bool hasFocus) {
+    if (!hasFocus) PickArchiveData();
+}
+
+void UniversalUserComponent::OnPause(bool paused) {
+    if (paused) PickArchiveData();
+}
+
+}  // namespace rt

@@ -1,0 +1,39 @@
+#include "shell/ui/SpriteFrameAnimSequence.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Sprite.h"
+
+namespace rt {
+
+void FrameAnimStepData::Describe(Fields& fields) {
+    fields("UsedSprite", UsedSprite);
+    fields("Duration", Duration);
+}
+
+void SpriteFrameAnimSequence::Describe(Fields& fields) {
+    fields("LoopCount", LoopCount);
+    fields("UsedLoopType", UsedLoopType);
+    fields("AutoPlayOnEnable", AutoPlayOnEnable);
+    fields("StepDataList", StepDataList);
+}
+
+void SpriteFrameAnimSequence::OnCreate() {
+    const Handle<Image> image = GetNode().Get<Image>();
+    _mainSeq = Sequence(*this);
+    for (const FrameAnimStepData& step : StepDataList) {
+        _mainSeq.AppendCallback([image, sprite = step.UsedSprite] {
+            if (image) image->OverrideSprite = sprite;
+        });
+        _mainSeq.AppendInterval(step.Duration);
+    }
+    _mainSeq.Loops(LoopCount, UsedLoopType);
+    _mainSeq.Pause();
+}
+
+void SpriteFrameAnimSequence::OnEnable() {
+    if (AutoPlayOnEnable) Play();
+}
+
+}  // namespace rt
