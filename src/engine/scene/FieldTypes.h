@@ -48,6 +48,21 @@ void Fields::operator()(std::string_view name, T& value) {
 }
 
 template <class T>
+void Fields::Required(std::string_view name, T& value) {
+    (*this)(name, value);
+    if (!IsReading()) return;
+    bool isSet = Has(name);
+    if constexpr (detail::Is<T, Handle>) {
+        isSet = static_cast<bool>(value);
+    } else if constexpr (detail::Is<T, std::vector>) {
+        isSet = !value.empty() && std::ranges::all_of(value, [](const auto& item) { return static_cast<bool>(item); });
+    }
+    if (isSet) return;
+    Problem(name, "it is required");
+    _context->LacksRequired = true;
+}
+
+template <class T>
 void Fields::Read(const Json& json, std::string_view name, T& value) {
     using namespace detail;
     if constexpr (requires { value.ReadValue(json, *this); }) {

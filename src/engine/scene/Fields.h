@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <functional>
@@ -28,6 +29,7 @@ public:
         Node* Scope = nullptr;                                            ///< the root of the instance, which they do not leave
         std::map<const Json*, std::shared_ptr<void>>* Inlined = nullptr;  ///< inline assets, shared between instances
         bool AllowUnknownKeys = false;
+        bool LacksRequired = false;
         std::vector<std::string> Problems;
 
         void LogProblems();
@@ -37,6 +39,10 @@ public:
 
     template <class T>
     void operator()(std::string_view name, T& value);
+    /// For a reference, or a list of them, that the owner uses without checking. When one is missing the whole instance
+    /// is left without components, so that none of them ever runs with a hole in it.
+    template <class T>
+    void Required(std::string_view name, T& value);
 
     bool IsReading() const { return _mode == Mode::Read; }
     /// Whether the data being read has the key; for shorthands.

@@ -58,7 +58,9 @@ public:
         std::vector<Node*> roots;
         for (const Json& root : *_source._roots) AddNodes(root, parent, nullptr, roots);
         // Only now does everything exist that a field can refer to.
-        for (const Pending& pending : _pending) ReadComponent(pending);
+        bool isWhole = true;
+        for (const Pending& pending : _pending) isWhole &= ReadComponent(pending);
+        if (!isWhole) std::ranges::for_each(roots, [](Node* root) { RemoveComponents(*root); });
         return roots;
     }
 
@@ -148,7 +150,13 @@ private:
         }
     }
 
-    void ReadComponent(const Pending& pending) const {
+    static void RemoveComponents(Node& node) {
+        node._components.clear();
+        for (const auto& child : node._children) RemoveComponents(*child);
+    }
+
+    /// False when it lacks a required field.
+    bool ReadComponent(const Pending& pending) const {
         Fields::Context context = ContextOf(pending.Target->GetNode());
         context.Origin = &pending.Target->GetNode();
         context.Scope = pending.Scope;
@@ -160,6 +168,7 @@ private:
             pending.Target->Describe(fields);
         });
         context.LogProblems();
+        return !context.LacksRequired;
     }
 
     const Template& _source;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "framework/data/DataRow.h"
 
@@ -37,6 +38,7 @@ public:
     }
     /// In the order of their ids.
     auto Rows() const { return std::views::values(_rows); }
+    const std::vector<std::shared_ptr<const TRow>>& RowsAsWritten() const { return _written; }
     int Count() const { return static_cast<int>(_rows.size()); }
 
     std::type_index RowType() const override { return typeid(TRow); }
@@ -46,14 +48,19 @@ private:
         auto row = std::make_shared<TRow>();
         row->Id = id;
         row->Parse(cells);
-        if (!_rows.emplace(id, std::move(row)).second) throw DataTableError("its id is used twice");
+        if (!_rows.emplace(id, row).second) throw DataTableError("its id is used twice");
+        _written.push_back(std::move(row));
     }
     void Validate() const override {
         if constexpr (requires { TRow::Validate(*this); }) TRow::Validate(*this);
     }
-    void Clear() override { _rows.clear(); }
+    void Clear() override {
+        _rows.clear();
+        _written.clear();
+    }
 
     std::map<int, std::shared_ptr<const TRow>> _rows;
+    std::vector<std::shared_ptr<const TRow>> _written;
 };
 
 }  // namespace rt
