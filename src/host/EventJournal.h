@@ -13,7 +13,8 @@ namespace rt {
 /// Any thread may write to it. Keys of the services never go in.
 class EventJournal {
 public:
-    explicit EventJournal(const std::filesystem::path& file);
+    /// Starts events.jsonl afresh; with no folder, nothing is written.
+    explicit EventJournal(const std::filesystem::path& dataFolder);
 
     void Write(std::string_view channel, std::string_view name, const EventParams& payload = {});
     /// For a payload that is already JSON text on one line.

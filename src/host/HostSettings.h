@@ -17,8 +17,7 @@ enum class InstallKind { Paid, Organic };
 
 /// What a phone and the build's configuration would supply; docs/services.md lists the keys.
 struct HostSettings {
-    /// Below the assets folder.
-    static constexpr auto ShippedFile = "Host/host.json";
+    static constexpr auto ShippedFile = "Assets/Host/host.json";
 
     /// Takes the language from the locale and the memory from this computer.
     HostSettings();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/SingleTon.h"
+#include "shell/util/SingleTon.h"
 
 namespace rt {
 

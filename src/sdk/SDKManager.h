@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LockedSceneSingleton.h"
+#include "shell/util/LockedSceneSingleton.h"
 
 namespace rt {
 

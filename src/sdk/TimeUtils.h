@@ -12,7 +12,6 @@ using DateTime = std::chrono::local_seconds;
 struct TimeUtils {
     /// The publisher's zone is eight hours ahead of UTC.
     static DateTime PublisherNow();
-    static DateTime LocalNow();
 
     /// "2024-03-10 23:30": the one form of stored dates, whatever the locale.
     static std::string Format(DateTime time);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Signal.h"
-#include "framework/LockedSceneSingleton.h"
+#include "shell/util/LockedSceneSingleton.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LockedSceneSingleton.h"
+#include "shell/util/LockedSceneSingleton.h"
 
 namespace rt {
 
@@ -18,6 +18,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void CheckAfter(float seconds);
 
     Handle<Node> _objCanvas;
 };

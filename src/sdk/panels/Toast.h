@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/LockedSceneSingleton.h"
+#include "shell/util/LockedSceneSingleton.h"
 
 namespace rt {
 

@@ -1,0 +1,33 @@
+#include "app/Game.h"
+
+#include "engine/core/Screen.h"
+#include "framework/Framework.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "sdk/SdkComponents.h"
+#include "shell/GameLuncherEntry.h"
+#include "shell/Shell.h"
+
+namespace rt {
+
+Game::Game(const LaunchOptions& options)
+    : _lock(options.DataFolder),
+      _host(options.LoadHostSettings(), options.DataFolder),
+      _engine({options.DataFolder, options.AssetsFolder}),
+      _hostUpdate(World::Current().BeforeUpdates.Subscribe([this] { _host.Update(); })) {
+    Screen::Resize(options.Size.value_or(Screen::DefaultSize));
+    RegisterTypes();
+}
+
+void Game::Start() {
+    if (!World::Current().LoadScene(StartScene)) throw std::runtime_error("The game's start scene can not be loaded");
+    if (auto* localization = GameLuncherEntry::Localization)
+        localization->CurrentLanguage = ParseLanguage(_host.Settings.Language).value_or(Language::Unspecified);
+}
+
+void Game::RegisterTypes() {
+    RegisterFramework();
+    RegisterShell();
+    RegisterSdkComponents();
+}
+
+}  // namespace rt

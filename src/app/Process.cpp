@@ -1,0 +1,29 @@
+#include "app/Process.h"
+
+#include <malloc.h>
+
+#include <csignal>
+#include <initializer_list>
+
+namespace rt {
+namespace {
+
+volatile std::sig_atomic_t quitRequested = 0;
+
+}  // namespace
+
+void Process::Prepare() {
+    // A software rasteriser frees large blocks in every frame; handing them back to the system each time makes it several times slower.
+    constexpr int Mebibyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 256 * Mebibyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * Mebibyte);
+
+    // Without SA_RESTART, so that a program waiting for input wakes up.
+    struct sigaction request {};
+    request.sa_handler = [](int) { quitRequested = 1; };
+    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &request, nullptr);
+}
+
+bool Process::IsQuitRequested() { return quitRequested != 0; }
+
+}  // namespace rt

@@ -1,0 +1,80 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/Game.h"
+#include "app/Process.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Ui.h"
+
+namespace rt {
+namespace {
+
+/// Holds the game to its frame rate, whatever the monitor's.
+class FramePacer {
+public:
+    /// Waits until the next frame is due, and returns the real seconds since the last.
+    float NextFrame() {
+        std::this_thread::sleep_until(_due);
+        const Clock::time_point now = Clock::now();
+        _due = std::max(_due + Period, now);
+        return std::chrono::duration<float>(now - std::exchange(_last, now)).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto Period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(Game::FrameSeconds));
+
+    Clock::time_point _last = Clock::now();
+    Clock::time_point _due = _last + Period;
+};
+
+void Play(const LaunchOptions& options) {
+    Window window("Rattletrap", options.Size);
+    Game game(options);
+    Audio::OpenDevice();
+    Random::Seed(std::random_device()());
+    Screen::Resize(window.ScreenSize());
+    game.Start();
+
+    DrawList overlay;
+    const Subscription drawing = World::Current().Present.Subscribe([&] {
+        overlay.Clear();
+        Ui::Draw(overlay);
+        window.Present(overlay);
+    });
+
+    for (FramePacer pacer; !Process::IsQuitRequested();) {
+        const float seconds = pacer.NextFrame();
+        const Window::Events events = window.PumpEvents();
+        if (events.CloseRequested) break;
+        if (events.Focus) World::Current().SetFocus(*events.Focus);
+        Screen::Resize(window.ScreenSize());
+        game.Step(seconds);
+    }
+    game.Quit();
+    Audio::CloseDevice();
+}
+
+}  // namespace
+}  // namespace rt
+
+int main(int argc, char** argv) try {
+    rt::Process::Prepare();
+    rt::LaunchOptions options{.DataFolder = rt::LaunchOptions::UserDataFolder()};
+    CLI::App commandLine("Rattletrap: build a vehicle from blocks, then race it or fight with it.");
+    options.AddTo(commandLine);
+    CLI11_PARSE(commandLine, argc, argv);
+    rt::Play(options);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,20 @@
+#include "sdk/CrashReporterInit.h"
+
+#include "host/Host.h"
+#include "host/services/Reporting.h"
+#include "sdk/native/DeviceUtils.h"
+
+namespace rt {
+
+void CrashReporterInit::OnCreate() {
+    Host& host = Host::Current();
+    CrashReporter& crashes = host.Crashes();
+    crashes.SetDebug(false);
+    crashes.EnableLogCapture();
+    crashes.Init(host.Settings.Ids.CrashReporterId);
+    crashes.EnableExceptionHandler();
+    crashes.SetExtras(DeviceUtils::GetDeviceData());
+    Destroy();
+}
+
+}  // namespace rt

@@ -1,0 +1,22 @@
+#include "sdk/SdkComponents.h"
+
+#include "engine/scene/Registry.h"
+#include "sdk/ABTestManager.h"
+#include "sdk/CrashReporterInit.h"
+#include "sdk/GameConfig.h"
+#include "sdk/SDKManager.h"
+#include "sdk/analytics/AttributionManager.h"
+#include "sdk/lab/TestAdSdk.h"
+#include "sdk/online/OnLineConfig.h"
+#include "sdk/panels/CheckNetWorkManager.h"
+#include "sdk/panels/SDKDebugManager.h"
+#include "sdk/panels/Toast.h"
+
+namespace rt {
+
+void RegisterSdkComponents() {
+    Registry::Add<GameConfig, SDKManager, AttributionManager, ABTestManager, CrashReporterInit, OnLineConfig>();
+    Registry::Add<SDKDebugManager, CheckNetWorkManager, Toast, TestAdSdk>();
+}
+
+}  // namespace rt

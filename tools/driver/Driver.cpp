@@ -1,0 +1,200 @@
+#include "Driver.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "GameState.h"
+#include "ModeProbe.h"
+#include "Targets.h"
+#include "app/Process.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Offscreen.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Ui.h"
+#include "shell/ui/UniversalUIExtension.h"
+
+namespace rt::driver {
+namespace {
+
+constexpr float DefaultPatience = 60;  ///< seconds
+constexpr int HoldFrames = 3;          ///< a finger rests this long after each thing it does
+constexpr int SlideFrames = 12;
+
+int FramesIn(float seconds) {
+    constexpr float Longest = 1e6f;
+    if (seconds < 0 || seconds > Longest) throw Failure(fmt::format("{} is no time to wait", seconds));
+    return static_cast<int>(std::lround(seconds / Game::FrameSeconds));
+}
+
+/// Fingers are numbered from 0 in scripts.
+int PointerOf(Command& command) {
+    const int finger = command.Empty() ? 0 : Command::ToInteger(command.Word("the pointer"));
+    if (finger < 0) throw Failure("a pointer is never negative");
+    return FirstFingerId + finger;
+}
+
+/// Why the condition of an `until` or an `expect` does not hold; empty when it does.
+std::string Unmet(const std::string& key, const std::string& value) {
+    if (key == "form" || key == "no-form") {
+        const bool open = FindForm(Command::ToInteger(value)) != nullptr;
+        return open == (key == "form") ? "" : fmt::format("form {} is {}", value, open ? "open" : "not open");
+    }
+    const Reply actual = StateMember(key);
+    if (actual == value || actual == Reply::parse(value, nullptr, false)) return "";
+    return fmt::format("{} is {}, not {}", key, actual.dump(), value);
+}
+
+}  // namespace
+
+Driver::Driver(Game& game) : _game(game) { Frames(1); }
+Driver::~Driver() = default;
+
+Reply Driver::Run(Command command) try {
+    static const std::map<std::string, void (Driver::*)(Command&, Reply&)> Verbs{
+        {"wait", &Driver::Wait},   {"until", &Driver::Until},        {"expect", &Driver::Expect},
+        {"tap", &Driver::Tap},     {"drag", &Driver::Drag},          {"press", &Driver::Press},
+        {"move", &Driver::Move},   {"release", &Driver::Release},    {"key", &Driver::Key},
+        {"type", &Driver::Type},   {"focus", &Driver::Focus},        {"host", &Driver::SetHost},
+        {"state", &Driver::State}, {"open-form", &Driver::OpenForm}, {"load-scene", &Driver::LoadScene},
+        {"ui", &Driver::ListUi},   {"shot", &Driver::Shot},          {"quit", &Driver::Quit},
+        {"kill", &Driver::Kill},
+    };
+    const std::string verb = command.Word("the command");
+    const auto known = Verbs.find(verb);
+    if (known == Verbs.end()) throw Failure(fmt::format("there is no command '{}'", verb));
+    Reply reply{{"ok", true}};
+    (this->*known->second)(command, reply);
+    if (!command.Empty()) throw Failure(fmt::format("'{}' is more than '{}' takes", command.Rest(""), verb));
+    return reply;
+} catch (const std::runtime_error& failure) {
+    return {{"ok", false}, {"error", failure.what()}};
+}
+
+void Driver::Frames(int count) {
+    for (int frame = 0; frame < count && !Process::IsQuitRequested(); ++frame) _game.Step(Game::FrameSeconds);
+}
+
+void Driver::Wait(Command& command, Reply&) { Frames(FramesIn(Command::ToNumber(command.Word("the time")))); }
+
+void Driver::Until(Command& command, Reply& reply) {
+    const float patience = command.Trailing("within").value_or(DefaultPatience);
+    const std::string key = command.Word("the condition"), value = command.Rest("the value");
+    int frames = 0;
+    for (std::string unmet; !(unmet = Unmet(key, value)).empty(); ++frames) {
+        if (frames >= FramesIn(patience)) throw Failure(fmt::format("after {} s {}", patience, unmet));
+        Frames(1);
+    }
+    reply["seconds"] = frames / std::round(1.0 / Game::FrameSeconds);
+}
+
+void Driver::Expect(Command& command, Reply&) {
+    const std::string key = command.Word("the key"), value = command.Rest("the value");
+    if (const std::string unmet = Unmet(key, value); !unmet.empty()) throw Failure(unmet);
+}
+
+void Driver::Tap(Command& command, Reply& reply) {
+    Command press(command.Word("the target"));
+    Press(press, reply);
+    Release(press, reply);
+}
+
+void Driver::Drag(Command& command, Reply& reply) {
+    Command press(command.Word("the first target"));
+    const std::string destination = command.Word("the second target");
+    PointOf(destination);  // a bad one fails before anything is picked up
+    Press(press, reply);
+    Slide(FirstFingerId, PointOf(destination));
+    // What is dragged may hang away from the finger.
+    if (const auto dragged = ModeProbe::Current().DraggedPoint())
+        Slide(FirstFingerId, _pointers[FirstFingerId] + PointOf(destination) - *dragged);
+    Release(press, reply);
+}
+
+void Driver::Press(Command& command, Reply&) {
+    const Vec2 point = PointOf(command.Word("the target"));
+    const int pointer = PointerOf(command);
+    if (!_pointers.emplace(pointer, point).second) throw Failure("that pointer is down already");
+    Input::PressPointer(pointer, point);
+    Frames(HoldFrames);
+}
+
+void Driver::Move(Command& command, Reply&) {
+    const Vec2 point = PointOf(command.Word("the target"));
+    Slide(PointerOf(command), point);
+}
+
+void Driver::Slide(int pointer, Vec2 to) {
+    if (!_pointers.contains(pointer)) throw Failure("that pointer is not down");
+    const Vec2 from = std::exchange(_pointers[pointer], to);
+    for (int step = 1; step <= SlideFrames; ++step) {
+        Input::MovePointer(pointer, glm::mix(from, to, static_cast<float>(step) / SlideFrames));
+        Frames(1);
+    }
+    Frames(HoldFrames);
+}
+
+void Driver::Release(Command& command, Reply&) {
+    const int pointer = PointerOf(command);
+    if (_pointers.erase(pointer) == 0) throw Failure("that pointer is not down");
+    Input::ReleasePointer(pointer);
+    Frames(HoldFrames);
+}
+
+void Driver::Key(Command& command, Reply&) {
+    const std::string name = command.Word("the key's name");
+    if (command.Either("down", "up"))
+        Input::PressKey(name);
+    else
+        Input::ReleaseKey(name);
+    Frames(1);
+}
+
+void Driver::Type(Command& command, Reply&) {
+    Input::Type(command.Rest("the text"));
+    Frames(1);
+}
+
+void Driver::Focus(Command& command, Reply&) {
+    const bool focused = command.Either("on", "off");
+    if (!focused) {
+        Input::ReleaseAll();
+        _pointers.clear();
+    }
+    World::Current().SetFocus(focused);
+    Frames(1);
+}
+
+void Driver::SetHost(Command& command, Reply&) {
+    const std::string key = command.Word("the key");
+    Host::Current().Settings.Set(key, command.Rest("the value"));
+}
+
+void Driver::OpenForm(Command& command, Reply&) {
+    constexpr int LongestLoad = 60;  // frames
+    const int id = Command::ToInteger(command.Word("the form's id"));
+    if (GameLuncherEntry::UI && UniversalUIExtension::OpenUIForm(*GameLuncherEntry::UI, static_cast<UIFormId>(id)))
+        for (int frame = 0; frame < LongestLoad && !FindForm(id); ++frame) Frames(1);
+    if (!FindForm(id)) throw Failure(fmt::format("form {} did not open", id));
+}
+
+void Driver::LoadScene(Command& command, Reply&) {
+    const std::string path = command.Rest("the scene's path");
+    if (!World::Current().LoadScene(path)) throw Failure(fmt::format("the scene '{}' did not load", path));
+    Frames(1);
+}
+
+void Driver::State(Command&, Reply& reply) { reply.update(WholeState()); }
+
+void Driver::ListUi(Command& command, Reply& reply) { reply["nodes"] = DescribeUi(command.Empty() ? "" : command.Word("the form's id")); }
+
+void Driver::Shot(Command& command, Reply&) {
+    const std::string file = command.Rest("the file");
+    if (!_offscreen) _offscreen = std::make_unique<Offscreen>();
+    DrawList overlay;
+    Ui::Draw(overlay);
+    SavePng(_offscreen->Capture(overlay, Screen::Width(), Screen::Height()), file);
+}
+
+}  // namespace rt::driver

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Command.h"
+#include "app/Game.h"
+
+namespace rt {
+class Offscreen;
+}
+
+namespace rt::driver {
+
+/// Plays the game by commands, on a simulated clock; docs/driver.md lists them.
+class Driver {
+public:
+    enum class Ending { None, Quit, Kill };
+
+    /// Runs the game's first frame.
+    explicit Driver(Game& game);
+    ~Driver();
+
+    /// Answers `{"ok":true, ...}` or `{"ok":false,"error":"..."}`.
+    Reply Run(Command command);
+    Ending RequestedEnding() const { return _ending; }
+
+private:
+    void Frames(int count);
+    /// Moves a pointer that is down to a point, over several frames.
+    void Slide(int pointer, Vec2 to);
+
+    void Wait(Command& command, Reply& reply);
+    void Until(Command& command, Reply& reply);
+    void Expect(Command& command, Reply& reply);
+    void Tap(Command& command, Reply& reply);
+    void Drag(Command& command, Reply& reply);
+    void Press(Command& command, Reply& reply);
+    void Move(Command& command, Reply& reply);
+    void Release(Command& command, Reply& reply);
+    void Key(Command& command, Reply& reply);
+    void Type(Command& command, Reply& reply);
+    void Focus(Command& command, Reply& reply);
+    void SetHost(Command& command, Reply& reply);
+    void OpenForm(Command& command, Reply& reply);
+    void LoadScene(Command& command, Reply& reply);
+    void State(Command& command, Reply& reply);
+    void ListUi(Command& command, Reply& reply);
+    void Shot(Command& command, Reply& reply);
+    void Quit(Command&, Reply&) { _ending = Ending::Quit; }
+    void Kill(Command&, Reply&) { _ending = Ending::Kill; }
+
+    Game& _game;
+    std::unique_ptr<Offscreen> _offscreen;  ///< made for the first picture
+    std::map<int, Vec2> _pointers;          ///< where those that are down are
+    Ending _ending = Ending::None;
+};
+
+}  // namespace rt::driver

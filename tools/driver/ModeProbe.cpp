@@ -1,0 +1,10 @@
+#include "ModeProbe.h"
+
+namespace rt::driver {
+
+const ModeProbe& ModeProbe::Current() {
+    static const ModeProbe none;
+    return none;
+}
+
+}  // namespace rt::driver

@@ -1,0 +1,25 @@
+#pragma once
+
+// How scripts name what is on the screen.
+
+#include <string>
+
+#include "Command.h"
+#include "engine/core/Math.h"
+
+namespace rt {
+class Node;
+}
+
+namespace rt::driver {
+
+/// The open form of that id that was opened last, if any.
+Node* FindForm(int id);
+
+/// Where a target is now, in pixels from the bottom left. Throws a `Failure` for one that is not there.
+Vec2 PointOf(const std::string& target);
+
+/// The visible texts and controls of one form or root node, or with an empty name of all.
+Reply DescribeUi(const std::string& owner);
+
+}  // namespace rt::driver

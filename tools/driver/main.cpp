@@ -1,0 +1,94 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "Driver.h"
+#include "app/Process.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace rt::driver {
+namespace {
+
+struct Options {
+    LaunchOptions Launch{.HostDefaults = {{"runMode", "Debug"}, {"ad", "watch"}}};
+    unsigned Seed = 1;
+    std::string Clock = "2024-03-10T15:30:00Z";
+    std::string Script;
+};
+
+Time::WallTime ParseClock(const std::string& text) {
+    std::tm parts{};
+    const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &parts);
+    if (!end || *end) throw Failure(fmt::format("--clock: '{}' is no time such as {}", text, Options().Clock));
+    return std::chrono::system_clock::from_time_t(timegm(&parts));
+}
+
+/// A fresh folder that goes with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        if (!mkdtemp(Path.data())) throw Failure("There is no room for a temporary folder");
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Path, ignored);
+    }
+
+    std::string Path = std::filesystem::temp_directory_path() / "rattletrap-XXXXXX";
+};
+
+int Drive(Options options) {
+    std::optional<TemporaryFolder> scratch;
+    if (options.Launch.DataFolder.empty()) options.Launch.DataFolder = scratch.emplace().Path;
+    const Time::WallTime clock = ParseClock(options.Clock);
+
+    Game game(options.Launch);
+    Time::SimulateWallClock(clock);
+    Random::Seed(options.Seed);
+    game.Start();
+    Driver driver(game);
+
+    std::ifstream script(options.Script);
+    std::istream& input = options.Script.empty() ? std::cin : script;
+    bool failed = false;
+    for (std::string line;
+         !failed && driver.RequestedEnding() == Driver::Ending::None && !Process::IsQuitRequested() && std::getline(input, line);) {
+        const Command command(line);
+        if (command.Empty()) continue;
+        const Reply reply = driver.Run(command);
+        std::cout << reply.dump(-1, ' ', false, Reply::error_handler_t::replace) << std::endl;
+        failed = reply["ok"] == false && !options.Script.empty();
+        if (failed) fmt::print(stderr, "{} failed at: {}\n", options.Script, line);
+    }
+
+    if (driver.RequestedEnding() == Driver::Ending::Kill) {
+        scratch.reset();
+        _exit(0);
+    }
+    game.Quit();
+    return failed ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace rt::driver
+
+int main(int argc, char** argv) try {
+    rt::Process::Prepare();
+    rt::driver::Options options;
+    CLI::App commandLine("Plays Rattletrap by script, without a display; see docs/driver.md.");
+    options.Launch.AddTo(commandLine);
+    commandLine.add_option("--seed", options.Seed, "The seed of all chance");
+    commandLine.add_option("--clock", options.Clock, "The time at the start, in UTC")->capture_default_str();
+    commandLine.add_option("script", options.Script, "A file of commands, in place of standard input")->check(CLI::ExistingFile);
+    CLI11_PARSE(commandLine, argc, argv);
+    return rt::driver::Drive(options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
