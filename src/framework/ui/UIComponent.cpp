@@ -17,7 +17,7 @@ namespace {
 
 UIGroupHelper* FindGroup(std::string_view name) {
     for (UIGroupHelper* group : World::Current().FindAll<UIGroupHelper>()) {
-        if (group->GetNode().Name() == name) return group;
+        if (group->GroupName() == name) return group;
     }
     return nullptr;
 }
@@ -124,7 +124,7 @@ UIFormLogic* UIComponent::GetUIForm(int serialId) const {
 
 UIFormLogic* UIComponent::GetUIForm(std::string_view assetName, std::string_view groupName) const {
     const auto found = std::ranges::find_if(_open, [&](const Handle<UIFormLogic>& form) {
-        return form && form->_assetName == assetName && (groupName.empty() || form->_group->GetNode().Name() == groupName);
+        return form && form->_assetName == assetName && (groupName.empty() || form->_group->GroupName() == groupName);
     });
     return found == _open.end() ? nullptr : found->Get();
 }

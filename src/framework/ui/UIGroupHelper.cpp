@@ -10,6 +10,12 @@ namespace rt {
 
 void UIGroupHelper::Describe(Fields& fields) { fields("Depth", _depth); }
 
+std::string_view UIGroupHelper::GroupName() const {
+    constexpr std::string_view Prefix = "Group - ";
+    const std::string_view name = GetNode().Name();
+    return name.starts_with(Prefix) ? name.substr(Prefix.size()) : name;
+}
+
 void UIGroupHelper::Refresh() {
     const std::vector<Handle<UIFormLogic>> stack = _forms;
     bool covered = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -8,12 +9,14 @@ namespace rt {
 
 class UIFormLogic;
 
-/// Marks a node of the start scene as the root of a UI group, which has the node's name. The forms of a group are
+/// Marks a node of the start scene as the root of a UI group. The forms of a group are
 /// stacked in the order they opened; a group of greater depth lies over one of lesser.
 class UIGroupHelper : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    /// The node's name, less a leading "Group - ".
+    std::string_view GroupName() const;
     int Depth() const { return _depth; }
     virtual void SetDepth(int depth) { _depth = depth; }
 
