@@ -24,13 +24,20 @@ Model::Piece::Piece(std::vector<PlacedSolid> solids) : _solids(std::move(solids)
 const Mesh& Model::Piece::MeshWithin(float tolerance) const {
     size_t level = 0;
     while (level + 1 < Tolerances.size() && Tolerances[level + 1] <= tolerance) ++level;
-    if (!_levels[level]) _levels[level] = Bake(Tolerances[level], 0);
+    if (_levels[level]) return *_levels[level];
+
+    // Levels that come out alike share one mesh, and so one draw call.
+    Mesh mesh = Bake(Tolerances[level], 0);
+    const auto twin = std::ranges::find_if(_levels, [&](const auto& other) { return other && other->Indices == mesh.Indices; });
+    _levels[level] = twin != _levels.end() ? *twin : std::make_shared<Mesh>(std::move(mesh));
     return *_levels[level];
 }
 
 Mesh Model::Piece::Bake(float tolerance, float morph) const {
     Mesh mesh;
-    for (const PlacedSolid& solid : _solids) solid.AppendTo(mesh, tolerance, morph);
+    // Models list a base before what covers it. Drawn in reverse, opaque layers spare the shading of what they hide.
+    const bool blended = !_solids.empty() && _solids.front().IsTranslucent();
+    for (size_t i = 0; i < _solids.size(); ++i) _solids[blended ? i : _solids.size() - 1 - i].AppendTo(mesh, tolerance, morph);
     mesh.Commit();
     return mesh;
 }

@@ -32,7 +32,7 @@ public:
 
         std::vector<PlacedSolid> _solids;
         Bounds _bounds;
-        mutable std::array<std::optional<Mesh>, Tolerances.size()> _levels;
+        mutable std::array<std::shared_ptr<const Mesh>, Tolerances.size()> _levels;
     };
 
     explicit Model(std::shared_ptr<const Shape> root);

@@ -8,6 +8,10 @@
 namespace rt {
 namespace {
 
+auto Level(float elevation) {
+    return [elevation](int /*column*/) { return elevation; };
+}
+
 /// Paints on the sphere of directions; points are (heading, elevation) in degrees.
 class SkyPainter {
 public:
@@ -16,15 +20,13 @@ public:
     void Dome() {
         constexpr int Columns = 24, GradientRows = 6;
         const Vec4 fog = ToVec4(_sky.FogColor());
-        Band(
-            Columns, -90, fog, [](int) { return 0.f; }, fog);
+        Band(Columns, -90, fog, Level(0), fog);
         std::vector<float> elevations;
         for (int row = 0; row <= GradientRows; ++row) elevations.push_back(_sky.Height * float(row) / GradientRows);
         elevations.push_back(90);
         for (size_t row = 1; row < elevations.size(); ++row) {
             const float low = elevations[row - 1], high = elevations[row];
-            Band(
-                Columns, low, Gradient(low), [&](int) { return high; }, Gradient(high));
+            Band(Columns, low, Gradient(low), Level(high), Gradient(high));
         }
     }
 
@@ -72,8 +74,7 @@ public:
         const int columns = int(heights.size()) * steps;
         const float haze = ridge.Height * 0.2f;
         const Vec4 tint = ToVec4(ridge.Tint);
-        Band(
-            columns, 0, Gradient(0), [&](int) { return haze; }, tint);
+        Band(columns, 0, ToVec4(_sky.FogColor()), Level(haze), tint);
         Band(columns, haze, tint, heightAt, tint);
     }
 

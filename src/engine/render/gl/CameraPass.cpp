@@ -65,7 +65,9 @@ void CameraPass::Draw(const Camera& camera, const Target& target) {
         for (const DrawQueue::Batch& batch : queue.Batches())
             if (batch.Shared.Blended == blended) DrawBatch(stage, batch);
     };
+    glDepthFunc(GL_LESS);
     drawBatches(false);
+    glDepthFunc(GL_LEQUAL);
     if (lighting.SkyMaterial) DrawSky(stage);
     drawBatches(true);
 }
@@ -154,7 +156,7 @@ Program& CameraPass::Use(unsigned features, const Stage& stage) {
     program.Use();
     program.Set("ViewProjection", glm::scale(Mat4(1), {1, stage.TopRowFirst ? -1 : 1, 1}) * stage.Viewpoint.WorldToClip());
     program.Set("FogPlane", stage.FogPlane);
-    program.Set("FogColor", Vec3(ToVec4(air.Horizon)));
+    program.Set("FogColor", Vec3(ToVec4(air.FogColor())));
     program.Set("SkyColor", Vec3(ToVec4(air.Fill)));
     program.Set("BounceColor", Vec3(ToVec4(air.Bounce)));
     program.Set("ToSun", toSun);

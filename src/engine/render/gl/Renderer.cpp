@@ -38,7 +38,6 @@ void Blank(GLuint framebuffer, Vec4 color) {
 Renderer::Renderer() : Quality(DrawsInSoftware() ? RenderQuality::Fast() : RenderQuality::Best()) {
     glGetIntegerv(GL_MAX_SAMPLES, &_mostSamples);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
 }
 

@@ -120,10 +120,10 @@ vec2 Wave(vec2 x) {
 }
 
 vec4 Ripple(vec4 water) {
-    vec2 swell = Wave(vUv.yx * vec2(0.11, 0.17) + Flow * vec2(0.09, -0.07));
-    vec2 crest = Wave(vUv * vec2(0.47, 0.16) + swell * vec2(0.22, 0.4) + Flow * vec2(0.13, 0.05));
+    vec2 swell = Wave(vUv.yx * vec2(0.13, 0.23) + Flow * vec2(0.09, -0.07));
+    vec2 crest = Wave(vUv * vec2(0.6, 0.23) + swell * vec2(0.22, 0.4) + Flow * vec2(0.13, 0.05));
     float calm = clamp(fwidth(vUv.x) * 2.5, 0.0, 1.0);  // far away, crests would only flicker
-    float foam = clamp((crest.x * 0.75 + crest.y * 0.25 - 0.9) * 25.0, 0.0, 0.55) * (1.0 - calm);
+    float foam = clamp((crest.x * 0.75 + crest.y * 0.25 - 0.88) * 25.0, 0.0, 0.55) * (1.0 - calm);
     return mix(vec4(water.rgb * (1.0 + 0.025 * (swell.x + crest.x * (1.0 - calm))), water.a), vec4(1.0), foam);
 }
 #endif
@@ -136,10 +136,12 @@ void main() {
 #ifdef LIT
     vec3 n = normalize(vNormal);
     float sun = clamp(dot(n, ToSun) * 1.15, 0.0, 1.0) * Sunlight();
-    vec3 light = mix(BounceColor, SkyColor, n.y * 0.5 + 0.5) + SunColor * sun;
+    float facing = clamp(dot(n, ToEye), 0.0, 1.0);
+    // What faces the camera out of the sun is lifted a little, so that bright colours never turn muddy.
+    vec3 light = mix(BounceColor, SkyColor, n.y * 0.5 + 0.5) * (1.0 + 0.2 * facing * (1.0 - sun)) + SunColor * sun;
     float highlight = clamp(dot(n, Halfway) * 9.0 - 8.0, 0.0, 1.0);
     highlight *= highlight;
-    float rim = 1.0 - clamp(dot(n, ToEye), 0.0, 1.0);
+    float rim = 1.0 - facing;
     rim *= rim * rim * (1.0 - n.y * n.y);
     vec3 shine = SunColor * (highlight * highlight * sun * 1.3) + SkyColor * (rim * 0.4);
     surface.rgb = mix(surface.rgb * light + shine * vGlowGloss.y, surface.rgb, vGlowGloss.x);

@@ -1,0 +1,92 @@
+#include <numbers>
+
+#include "engine/render/Model.h"
+#include "support/EngineTest.h"
+
+namespace rt {
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+
+class ModelTest : public EngineTest {
+protected:
+    static std::shared_ptr<Model> Load(const std::string& json) {
+        Assets::Mount("Assets/Test.model", json);
+        return Assets::Load<Model>("Assets/Test.model");
+    }
+
+    static Mesh Bake(const std::string& json, float morph = 0) { return Load(json)->Pieces().front().Bake(0.001f, morph); }
+
+    /// Right only for a closed surface that is wound outwards throughout; the far origin makes any hole count.
+    static float Volume(const Mesh& mesh) {
+        float volume = 0;
+        for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+            const auto corner = [&](size_t k) { return mesh.Vertices[mesh.Indices[i + k]].Position + Vec3(7, 11, 13); };
+            volume += glm::dot(corner(0), glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 6;
+        }
+        return volume;
+    }
+};
+
+TEST_F(ModelTest, EverySolidIsClosedFacesOutwardsAndHasItsSize) {
+    const struct {
+        const char* Json;
+        float Volume;
+        Vec3 Size;
+    } cases[] = {
+        {R"({"box": [1, 2, 3], "round": 0})", 6, {1, 2, 3}},
+        {R"({"box": [2, 2, 2], "round": 0.2})", 7.8f, {2, 2, 2}},
+        {R"({"box": [2, 3, 2], "round": 0, "taper": [0.5, 1]})", 9, {2, 3, 2}},
+        {R"({"cylinder": [1, 3], "axis": "x"})", 3 * Pi, {3, 2, 2}},
+        {R"({"cylinder": [1, 1], "hole": 0.5, "axis": "z"})", 0.75f * Pi, {2, 2, 1}},
+        {R"({"cone": [1, 3], "round": 0})", Pi, {2, 3, 2}},
+        {R"({"sphere": 1, "scale": [1, -2, 1]})", 8 * Pi / 3, {2, 4, 2}},
+        {R"({"capsule": [1, 4]})", 2 * Pi + 4 * Pi / 3, {2, 4, 2}},
+        {R"({"torus": [2, 0.5], "arc": 180, "axis": "z"})", Pi * Pi / 2 * 0.975f, {5, 2.5f, 1}},
+        {R"({"lathe": [[1, 2], [1, 0]], "flat": true, "sides": 4, "round": 0})", 4, {2, 2, 2}},
+        {R"({"extrude": [[0, 0], [0, 2], [1, 2], [1, 1], [3, 1], [3, 0]], "depth": 1.5})", 6, {1.5f, 2, 3}},
+        {R"({"tube": [[0, 0, 0], [0, -2, 0]], "radius": 1})", 2 * Pi + 4 * Pi / 3, {2, 4, 2}},
+        {R"({"box": 1, "round": 0, "at": [2, 0, 0], "mirror": "x", "repeat": {"count": 3, "step": [0, 0, 2]}})", 6, {5, 1, 5}},
+        {R"({"box": 1, "round": 0, "at": [0, 2, 0], "radial": {"count": 4, "axis": "x"}})", 4, {1, 5, 5}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Json);
+        const Mesh mesh = Bake(expected.Json);
+        EXPECT_NEAR(Volume(mesh), expected.Volume, expected.Volume * 0.02f);
+        EXPECT_LT(glm::distance(mesh.LocalBounds().Size(), expected.Size), 0.03f);
+
+        const Bounds culled = Load(expected.Json)->LocalBounds();
+        Bounds both = culled;
+        both.Encapsulate(mesh.LocalBounds());
+        EXPECT_LT(glm::distance(both.Size(), culled.Size()), 1e-4f);
+    }
+}
+
+TEST_F(ModelTest, AnIncludedModelInheritsThePlaceAndColourOfItsGroupAndMorphs) {
+    Assets::Mount("Assets/Part.model", R"([{"box": 1, "round": 0, "morph": {"at": [0, -2, 0], "color": "#000000"}}])");
+    const std::string json = R"({"model": "Assets/Part.model", "at": [0, 5, 0], "color": "#C80000"})";
+    for (const auto& [morph, height, red] : {std::tuple(0.f, 5.f, 200), std::tuple(0.5f, 4.f, 100)}) {
+        const Mesh mesh = Bake(json, morph);
+        EXPECT_FLOAT_EQ(mesh.LocalBounds().Center().y, height);
+        EXPECT_EQ(mesh.Vertices.front().Tint.R, red);
+    }
+}
+
+TEST_F(ModelTest, FaultsAreReportedWithTheirPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"box": 1}, {"shapes": [{"box": 1, "colour": "red"}]}])", "[1].shapes[0].colour: there is no such field"},
+        {R"([{"sphere": 0}])", "[0].sphere: it must be above 0"},
+        {R"([{"at": [1, 2, 3]}])", "names no shape"},
+        {R"({"extrude": [[0, 0], [0, 0], [1, 1]]})", "at least 3 different points"},
+        {R"({"lathe": []})", "at least 2 different points"},
+        {R"({"box": 1, "repeat": {"count": 0}})", "repeat.count"},
+        {R"({"model": "Assets/Test.model"})", "contains itself"},
+    };
+    for (const auto& [json, message] : cases) {
+        EXPECT_FALSE(Load(json)) << json;
+        EXPECT_TRUE(Logged(message)) << json;
+    }
+}
+
+}  // namespace
+}  // namespace rt

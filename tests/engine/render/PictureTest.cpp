@@ -1,0 +1,129 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Offscreen.h"
+#include "support/EngineTest.h"
+
+namespace rt {
+namespace {
+
+constexpr int Side = 64;
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+
+/// Draws with real OpenGL, in the quality of screenshots and in that of a machine without a GPU.
+class PictureTest : public EngineTest, public testing::WithParamInterface<RenderQuality> {
+protected:
+    /// Looks along +z at the square from (-4, -4) to (4, 4).
+    static Camera& AddCamera() {
+        return *Spawn(R"({"Position": [0, 0, -10], "Camera": {"Orthographic": true, "OrthographicSize": 4}})").Get<Camera>();
+    }
+
+    void Draw(const DrawList& overlay = {}) { _picture = _offscreen.Capture(overlay, Side, Side); }
+    Pixel At(float x, float y) const { return _picture.At(int((x + 4) / 8 * Side), int((4 - y) / 8 * Side)); }
+
+    testing::AssertionResult Shows(float x, float y, Pixel expected) const {
+        const Pixel seen = At(x, y);
+        if (glm::distance(Vec4(seen.R, seen.G, seen.B, seen.A), Vec4(expected.R, expected.G, expected.B, expected.A)) < 6)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it shows " << +seen.R << ' ' << +seen.G << ' ' << +seen.B << ' ' << +seen.A;
+    }
+
+    static void Cover(DrawList& list, const std::shared_ptr<const Texture>& texture) {
+        const auto corner = [](float x, float y) { return Vertex2D{Vec2(x, y) * float(Side), {x, 1 - y}}; };
+        list.AddQuad(texture, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+    }
+
+private:
+    Offscreen _offscreen{GetParam()};
+    Texture _picture{Side, Side};
+};
+
+INSTANTIATE_TEST_SUITE_P(Qualities, PictureTest, testing::Values(RenderQuality::Best(), RenderQuality::Fast()),
+                         [](const auto& info) { return info.index == 0 ? "Best" : "Fast"; });
+
+TEST_P(PictureTest, EachRendererHasItsOwnColoursOverASharedMaterial) {
+    AddCamera();
+    Node& row = Spawn(R"({"Children": [{"Position": [-3, 0, 0], "Repeat": {"Count": 4, "Step": [2, 0, 0]},
+        "MeshRenderer": {"Model": {"box": 1.5, "color": "#FF0000", "glow": 1, "accent": true, "repeat": {"count": 2, "step": [0, 0, 2]}}}}]})");
+    const auto renderers = row.FindAllInChildren<MeshRenderer>();
+    renderers[1]->Properties.SetColor("_Color", Color::Black);
+    renderers[2]->Properties.SetFloat("_enemy", 1);
+    renderers[3]->Properties.SetFloat("_opacity", 0.5f);
+    row.Child(0)->SetLocalScale({-1, 1, 1});
+    Draw();
+    EXPECT_TRUE(Shows(-3, 0, Red));
+    EXPECT_TRUE(Shows(-1, 0, {0, 0, 0, 255}));
+    EXPECT_TRUE(Shows(1, 0, {0x5C, 0x7C, 0xFA, 255}));
+    EXPECT_TRUE(Shows(3, 0, {128, 0, 0, 128}));  // its second box does not shine through
+    EXPECT_TRUE(Shows(0, 3, {}));
+}
+
+TEST_P(PictureTest, TheRenderQueueOrdersWhatIsSeeThroughBeforeDepthDoes) {
+    AddCamera();
+    Node& node = Spawn(R"({"Children": [
+        {"MeshRenderer": {"Model": {"plane": 4, "axis": "z", "color": "#FF000080"}, "Material": {"Shading": "Unlit"}}},
+        {"Position": [0, 0, 1], "LineRenderer": {"Points": [[-2, 0, 0], [2, 0, 0]], "Width": 2, "Colors": ["#0000FF80"],
+                                                 "Material": {"Shading": "Unlit", "TwoSided": true}}}]})");
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, {128, 0, 64, 192}));
+    node.Child(1)->Get<Drawable>()->SharedMaterial()->RenderQueue = 3100;
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, {64, 0, 128, 192}));
+}
+
+TEST_P(PictureTest, TheSunCastsShadowsAndASkyPlaneFillsTheRest) {
+    AddCamera();
+    Node& node = Spawn(R"({"Children": [
+        {"Rotation": [0, 45, 0], "Light": {"ShadowDistance": 15}},
+        {"MeshRenderer": {"Material": {"Sky": {"Zenith": "#00FF00", "Horizon": "#00FF00"}}}},
+        {"MeshRenderer": {"Model": [{"box": [8, 4, 0.2], "color": "#808080"}, {"sphere": 0.8, "at": [-1, 0, -3]}]}}]})");
+    Draw();
+    EXPECT_LT(At(2, 0).R, At(-3, 0).R - 10);
+    EXPECT_TRUE(Shows(0, 3, Green));
+    node.Child(2)->Get<Drawable>()->CastShadows = false;
+    Draw();
+    EXPECT_TRUE(Shows(2, 0, At(-3, 0)));
+}
+
+TEST_P(PictureTest, ACamerasTextureShowsUprightInTheOverlayWithOnlyItsLayers) {
+    Camera& camera = AddCamera();
+    camera.TargetTexture = std::make_shared<RenderTexture>(Side, Side);
+    camera.CullingMask = LayerMask::Of({18});
+    Spawn(R"({"Layer": 18, "Position": [2, 2, 0], "MeshRenderer": {"Model": {"plane": 2, "axis": "z", "color": "#FF0000", "glow": 1}}})");
+    Spawn(R"({"Position": [-2, 2, 0], "MeshRenderer": {"Model": {"box": 2}}})");
+    DrawList overlay;
+    Cover(overlay, camera.TargetTexture);
+    Draw(overlay);
+    EXPECT_TRUE(Shows(2, 2, Red));
+    EXPECT_TRUE(Shows(2, -2, {}));
+    EXPECT_TRUE(Shows(-2, 2, {}));
+}
+
+TEST_P(PictureTest, TheOverlayIsClippedAndFollowsChangesToItsTexture) {
+    const auto texture = std::make_shared<Texture>(Side, Side);
+    texture->Write({0, 0, Side, Side}, std::vector(Side * Side, Blue));
+    DrawList overlay;
+    overlay.SetClip(PixelRect{0, Side / 2, Side, Side / 2});
+    Cover(overlay, texture);
+    Draw(overlay);
+    texture->Write({40, 8, 16, 16}, std::vector(16 * 16, Green));
+    Draw(overlay);
+    EXPECT_TRUE(Shows(-2, 2, Blue));
+    EXPECT_TRUE(Shows(2, 2, Green));
+    EXPECT_TRUE(Shows(0, -2, {}));
+}
+
+TEST_P(PictureTest, ATrailShowsTheWayAndThenFades) {
+    AddCamera();
+    Node& node = Spawn(R"({"Position": [-3, 0, 0], "TrailRenderer": {"Width": 1, "Lifetime": 1, "Colors": ["#0000FF"]}})");
+    Frames(1);
+    node.SetPosition({3, 0, 0});
+    Frames(1);
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, Blue));
+    Seconds(1.1f);
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, {}));
+}
+
+}  // namespace
+}  // namespace rt
