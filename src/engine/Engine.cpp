@@ -8,6 +8,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
 
 namespace rt {
 
@@ -23,6 +24,10 @@ Engine::Engine(const Options& options) {
     Registry::Add<AudioSource, AudioListener>();
     OnEach(_world->FrameEnded, Audio::Update);
     OnEach(_world->Input, Http::Update);
+
+    Ui::Start();
+    OnEach(_world->Input, Ui::ProcessInput);
+    OnEach(_world->Present, Ui::Layout);
 }
 
 Engine::~Engine() {

@@ -12,6 +12,7 @@ class Collider;
 class Fields;
 class Node;
 struct Collision;
+enum class Keep;
 
 /// One behaviour of a node, which owns it. The hooks are empty here, so a direct subclass need not call them.
 class Component : public Object {
@@ -75,7 +76,7 @@ protected:
     /// Only after `OnCreate`. Whatever dies together with it still exists.
     virtual void OnDestroy() {}
     /// Its node, or one above it, has been given another parent.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep /*keep*/) {}
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnPause(bool /*isPaused*/) {}
     virtual void OnQuit() {}

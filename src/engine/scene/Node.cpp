@@ -126,7 +126,7 @@ void Node::SetParent(Node* parent, Keep keep) {
         SetLocalScale(parent ? DivideOrZero(scale, parent->WorldScale()) : scale);
     }
     for (Component* component : FindAllInChildren<Component>(true)) {
-        if (component->_created) component->OnParentChanged();
+        if (component->_created) component->OnParentChanged(keep);
     }
     RefreshActive();
 }

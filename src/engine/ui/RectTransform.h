@@ -62,14 +62,13 @@ public:
     Tween TweenSizeDelta(Vec2 to, float seconds);
 
 private:
-    void OnCreate() override { Place(); }
-    void OnParentChanged() override { Place(); }
+    void OnCreate() override;
+    void OnParentChanged(Keep keep) override;
 
     void ReadMargins(Fields& fields);
     const Rect& ParentRect() const;
     Vec2 AnchorSpan() const;
     Vec2 AnchorPoint() const;
-    void Place();
     void Reshape(Vec2 anchoredPosition);
     static void PlaceChildren(const Node& node, const Rect& rect);
 

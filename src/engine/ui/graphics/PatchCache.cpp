@@ -1,0 +1,85 @@
+#include "engine/ui/graphics/PatchCache.h"
+
+#include <algorithm>
+
+namespace rt {
+namespace {
+
+constexpr int SharedPageSize = 2048;
+constexpr int ShelfStep = 16;               // pixels: patches of about one height share a shelf
+constexpr size_t TexelBudget = 32'000'000;  // 128 MB
+
+/// Repeats the edge once all round, so that filtering neither fades it nor picks up a neighbour.
+Bitmap WithGutter(const Bitmap& bitmap) {
+    Bitmap result(bitmap.Width + 2, bitmap.Height + 2);
+    for (int y = 0; y < result.Height; ++y)
+        for (int x = 0; x < result.Width; ++x)
+            result.At(x, y) = bitmap.At(std::clamp(x - 1, 0, bitmap.Width - 1), std::clamp(y - 1, 0, bitmap.Height - 1));
+    return result;
+}
+
+}  // namespace
+
+PatchCache& PatchCache::Shared() {
+    static PatchCache cache(SharedPageSize);
+    return cache;
+}
+
+uint32_t PatchCache::NewSource() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
+const Patch* PatchCache::Find(const Key& key) const {
+    const auto found = _patches.find(key);
+    return found == _patches.end() ? nullptr : &found->second;
+}
+
+Patch PatchCache::Add(const Key& key, const Bitmap& bitmap, Rect extent) {
+    if (_texelCount > TexelBudget) *this = PatchCache(_pageSize);
+
+    Patch patch;
+    if (std::max(bitmap.Width, bitmap.Height) > _pageSize / 4) {
+        const auto own = NewTexture(bitmap.Width, bitmap.Height);
+        own->Write({0, 0, bitmap.Width, bitmap.Height}, bitmap.Pixels);
+        patch.Sheet = own;
+    } else {
+        patch = Pack(bitmap);
+    }
+    patch.Extent = extent;
+    return _patches[key] = patch;
+}
+
+Patch PatchCache::White() {
+    if (const Patch* white = Find({})) return *white;
+    Bitmap dot(1, 1);
+    dot.At(0, 0) = WhitePixel;
+    return Add({}, dot);
+}
+
+std::shared_ptr<Texture> PatchCache::NewTexture(int width, int height) {
+    _texelCount += size_t(width) * size_t(height);
+    return std::make_shared<Texture>(width, height);
+}
+
+Patch PatchCache::Pack(const Bitmap& bitmap) {
+    const Bitmap padded = WithGutter(bitmap);
+    const int height = (padded.Height + ShelfStep - 1) / ShelfStep * ShelfStep;
+    if (!_shelves.contains(height) || _shelves[height].UsedWidth + padded.Width > _pageSize) {
+        if (!_page || _usedHeight + height > _pageSize) {
+            _page = NewTexture(_pageSize, _pageSize);
+            _shelves.clear();
+            _usedHeight = 0;
+        }
+        _shelves[height] = {.Y = _usedHeight};
+        _usedHeight += height;
+    }
+
+    Shelf& shelf = _shelves[height];
+    _page->Write({shelf.UsedWidth, shelf.Y, padded.Width, padded.Height}, padded.Pixels);
+    const Vec2 topLeft(shelf.UsedWidth + 1, shelf.Y + 1);
+    shelf.UsedWidth += padded.Width;
+    return {_page, (topLeft + Vec2(0, bitmap.Height)) / float(_pageSize), (topLeft + Vec2(bitmap.Width, 0)) / float(_pageSize)};
+}
+
+}  // namespace rt

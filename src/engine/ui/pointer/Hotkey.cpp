@@ -1,0 +1,9 @@
+#include "engine/ui/pointer/Hotkey.h"
+
+#include "engine/scene/Fields.h"
+
+namespace rt {
+
+void Hotkey::Describe(Fields& fields) { fields("Keys", Keys); }
+
+}  // namespace rt
