@@ -11,7 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Window.h"
+#include "engine/render/output/Window.h"
 #include "engine/ui/Ui.h"
 
 namespace rt {

@@ -10,8 +10,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Offscreen.h"
-#include "engine/render/Picture.h"
+#include "engine/render/output/Offscreen.h"
+#include "engine/render/output/Picture.h"
 #include "engine/ui/Ui.h"
 #include "shell/ui/UniversalUIExtension.h"
 

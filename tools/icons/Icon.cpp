@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Picture.h"
+#include "engine/render/output/Picture.h"
 #include "engine/scene/Fields.h"
 
 namespace rt {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/render/Model.h"
-#include "engine/render/Offscreen.h"
 #include "engine/render/PropertyBlock.h"
+#include "engine/render/output/Offscreen.h"
 #include "engine/scene/Template.h"
 
 namespace rt {

@@ -5,7 +5,7 @@
 #include "Icon.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Picture.h"
+#include "engine/render/output/Picture.h"
 #include "engine/scene/Fields.h"
 
 namespace rt {

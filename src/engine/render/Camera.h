@@ -4,7 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Roster.h"
-#include "engine/render/View.h"
+#include "engine/render/view/View.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/render/PropertyBlock.h"
-#include "engine/render/Sky.h"
 #include "engine/render/Texture.h"
+#include "engine/render/view/Sky.h"
 
 namespace rt {
 

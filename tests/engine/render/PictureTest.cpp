@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Offscreen.h"
+#include "engine/render/output/Offscreen.h"
 #include "support/EngineTest.h"
 
 namespace rt {

@@ -1,7 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawQueue.h"
-#include "engine/render/Window.h"
+#include "engine/render/output/Window.h"
+#include "engine/render/view/DrawQueue.h"
 #include "support/EngineTest.h"
 
 namespace rt {

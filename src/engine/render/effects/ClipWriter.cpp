@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/core/Files.h"
-#include "engine/render/GraphicsError.h"
-#include "engine/render/Picture.h"
+#include "engine/render/output/GraphicsError.h"
+#include "engine/render/output/Picture.h"
 
 namespace rt {
 

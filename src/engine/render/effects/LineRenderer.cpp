@@ -1,6 +1,6 @@
 #include "engine/render/effects/LineRenderer.h"
 
-#include "engine/render/DrawQueue.h"
+#include "engine/render/view/DrawQueue.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/effects/Ribbon.h"
 
-#include "engine/render/View.h"
 #include "engine/render/effects/Ramp.h"
+#include "engine/render/view/View.h"
 #include "engine/scene/Fields.h"
 
 namespace rt {

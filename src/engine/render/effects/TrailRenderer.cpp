@@ -1,7 +1,7 @@
 #include "engine/render/effects/TrailRenderer.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/DrawQueue.h"
+#include "engine/render/view/DrawQueue.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 

@@ -3,12 +3,12 @@
 #include <map>
 #include <optional>
 
-#include "engine/render/DrawQueue.h"
-#include "engine/render/Lighting.h"
-#include "engine/render/RenderQuality.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/Uploads.h"
+#include "engine/render/output/RenderQuality.h"
+#include "engine/render/view/DrawQueue.h"
+#include "engine/render/view/Lighting.h"
 
 namespace rt {
 class Camera;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/render/GraphicsError.h"
+#include "engine/render/output/GraphicsError.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

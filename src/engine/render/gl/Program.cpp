@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/render/GraphicsError.h"
+#include "engine/render/output/GraphicsError.h"
 
 namespace rt::gl {
 namespace {

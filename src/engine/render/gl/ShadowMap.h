@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/View.h"
 #include "engine/render/gl/Object.h"
+#include "engine/render/view/View.h"
 
 namespace rt::gl {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/text/WorldText.h"
 
-#include "engine/render/DrawQueue.h"
+#include "engine/render/view/DrawQueue.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/graphics/PatchCache.h"

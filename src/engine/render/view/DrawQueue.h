@@ -6,7 +6,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
-#include "engine/render/View.h"
+#include "engine/render/view/View.h"
 #include "engine/scene/Layers.h"
 
 namespace rt {

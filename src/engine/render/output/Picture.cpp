@@ -1,10 +1,10 @@
-#include "engine/render/Picture.h"
+#include "engine/render/output/Picture.h"
 
 #include <SDL_image.h>
 
 #include <glm/vec4.hpp>
 
-#include "engine/render/GraphicsError.h"
+#include "engine/render/output/GraphicsError.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/RenderQuality.h"
+#include "engine/render/output/RenderQuality.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "engine/render/View.h"
+#include "engine/render/view/View.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_access.hpp>

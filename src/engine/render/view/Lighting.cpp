@@ -1,4 +1,4 @@
-#include "engine/render/Lighting.h"
+#include "engine/render/view/Lighting.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "engine/render/Sky.h"
+#include "engine/render/view/Sky.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/render/Offscreen.h"
+#include "engine/render/output/Offscreen.h"
 
 #include "engine/render/gl/Context.h"
 #include "engine/render/gl/Renderer.h"

@@ -1,4 +1,4 @@
-#include "engine/render/DrawQueue.h"
+#include "engine/render/view/DrawQueue.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_access.hpp>

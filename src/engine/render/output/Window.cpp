@@ -1,4 +1,4 @@
-#include "engine/render/Window.h"
+#include "engine/render/output/Window.h"
 
 #include "engine/input/SdlInput.h"
 #include "engine/render/gl/Context.h"
