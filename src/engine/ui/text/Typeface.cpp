@@ -17,8 +17,8 @@ namespace {
 
 constexpr float FixedOne = 64;         // FreeType counts in 64ths of a pixel
 constexpr int HorizontalSamples = 2;   // lets a glyph start between two pixels and stay sharp
-constexpr float BoldExtra = 0.022f;    // ems added to each stroke of a bold face, which are thin at a phone's size
-constexpr float RegularExtra = 0.04f;  // ... and of any other, so that a fallback matches it
+constexpr float BoldExtra = 0.04f;     // ems added to each stroke of a bold face, which are thin at a phone's size
+constexpr float RegularExtra = 0.03f;  // ... and of any other, so that a fallback matches it
 constexpr float MaxPixelsPerEm = 400;
 
 template <auto Free>
