@@ -34,11 +34,13 @@ Engine::~Engine() {
     _world.reset();
     Tween::KillAll();
     Http::CancelAll();
+    Storage::Open({});
 }
 
 void Engine::Quit() {
     _world->Quit();
     Storage::Flush();
+    Storage::WaitForDisk();
 }
 
 }  // namespace rt

@@ -10,7 +10,9 @@
 #include "Driver.h"
 #include "app/Process.h"
 #include "engine/core/Random.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Storage.h"
 
 namespace rt::driver {
 namespace {
@@ -29,23 +31,9 @@ Time::WallTime ParseClock(const std::string& text) {
     return std::chrono::system_clock::from_time_t(timegm(&parts));
 }
 
-/// A fresh folder that goes with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        if (!mkdtemp(Path.data())) throw Failure("There is no room for a temporary folder");
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-
-    std::string Path = std::filesystem::temp_directory_path() / "rattletrap-XXXXXX";
-};
-
 int Drive(Options options) {
     std::optional<TemporaryFolder> scratch;
-    if (options.Launch.DataFolder.empty()) options.Launch.DataFolder = scratch.emplace().Path;
+    if (options.Launch.DataFolder.empty()) options.Launch.DataFolder = scratch.emplace().Path();
     const Time::WallTime clock = ParseClock(options.Clock);
 
     Game game(options.Launch);
@@ -62,6 +50,7 @@ int Drive(Options options) {
         const Command command(line);
         if (command.Empty()) continue;
         const Reply reply = driver.Run(command);
+        Storage::WaitForDisk();  // the simulated clock runs ahead of the disk
         std::cout << reply.dump(-1, ' ', false, Reply::error_handler_t::replace) << std::endl;
         failed = reply["ok"] == false && !options.Script.empty();
         if (failed) fmt::print(stderr, "{} failed at: {}\n", options.Script, line);

@@ -4,31 +4,54 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SaveFile.h"
 
 namespace rt {
+namespace {
+
+bool ReadObject(const std::filesystem::path& file, Json& object) {
+    Json stored = Json::parse(Files::Read(file).value_or(""), nullptr, false);
+    if (!stored.is_object()) return false;
+    object = std::move(stored);
+    return true;
+}
+
+/// The name, numbered if a file has it already.
+std::string FreeName(const std::string& wanted) {
+    std::error_code error;
+    std::string name = wanted;
+    for (int number = 2; std::filesystem::exists(name, error); ++number) name = fmt::format("{}.{}", wanted, number);
+    return name;
+}
+
+}  // namespace
 
 KeyValueStore::KeyValueStore() : _values(std::make_unique<Json>(Json::object())) {}
 KeyValueStore::~KeyValueStore() = default;
 
-void KeyValueStore::Open(std::filesystem::path file) {
-    _file = std::move(file);
+void KeyValueStore::Open(const std::filesystem::path& file) {
+    _file.reset();
     *_values = Json::object();
     _changed = false;
+    if (file.empty()) return;
+    _file = std::make_unique<SaveFile>(file);
+
     std::error_code error;
-    if (!std::filesystem::exists(_file, error)) return;
-    if (Json stored = Json::parse(Files::Read(_file).value_or(""), nullptr, false); stored.is_object()) {
-        *_values = std::move(stored);
-        return;
-    }
-    const std::string aside = _file.string() + ".unreadable";
-    Log::Error("Can not read '{}'; it is kept as '{}'.", _file.string(), aside);
-    std::filesystem::rename(_file, aside, error);
+    if (!std::filesystem::exists(file, error) || ReadObject(file, *_values)) return;
+    const std::string aside = FreeName(file.string() + ".unreadable");
+    std::filesystem::rename(file, aside, error);
+    if (error) _file.reset();  // better to save nothing than to write over it
+    _changed = ReadObject(SaveFile::BackupOf(file), *_values);
+    Log::Error("Can not read '{}'; it is kept as '{}', and {}.", file.string(), error ? file.string() : aside,
+               _changed ? "its backup is used" : "there is no backup");
 }
 
 void KeyValueStore::Flush() {
-    if (!std::exchange(_changed, false) || _file.empty()) return;
-    if (!Files::Write(_file, _values->dump(2, ' ', false, Json::error_handler_t::replace) + '\n'))
-        Log::Error("Can not write '{}'.", _file.string());
+    if (std::exchange(_changed, false) && _file) _file->Write(_values->dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+}
+
+void KeyValueStore::WaitForDisk() {
+    if (_file) _file->Wait();
 }
 
 const Json& KeyValueStore::Get(std::string_view key) const {

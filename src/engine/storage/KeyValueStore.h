@@ -9,6 +9,8 @@
 
 namespace rt {
 
+class SaveFile;
+
 /// Typed values by key, kept in a file as one flat JSON object. A getter gives its fallback for a value of another type.
 class KeyValueStore {
 public:
@@ -16,10 +18,12 @@ public:
     ~KeyValueStore();
 
     /// Starts afresh from the file; with an empty path, nothing is read or ever written. A file that cannot be
-    /// understood is logged and kept aside, with ".unreadable" after its name.
-    void Open(std::filesystem::path file);
-    /// Writes the file if anything has changed.
+    /// understood is logged and kept aside, with ".unreadable" after its name, and its backup is used.
+    void Open(const std::filesystem::path& file);
+    /// Starts writing the file if anything has changed.
     void Flush();
+    /// Returns when what has been flushed is on the disk.
+    void WaitForDisk();
 
     bool Has(std::string_view key) const;
     void Remove(std::string_view key);
@@ -42,7 +46,7 @@ private:
     const Json& Get(std::string_view key) const;
     void Set(std::string_view key, Json value);
 
-    std::filesystem::path _file;
+    std::unique_ptr<SaveFile> _file;
     std::unique_ptr<Json> _values;
     bool _changed = false;
 };

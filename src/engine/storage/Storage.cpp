@@ -20,6 +20,11 @@ void Storage::Flush() {
     settings.Flush();
 }
 
+void Storage::WaitForDisk() {
+    prefs.WaitForDisk();
+    settings.WaitForDisk();
+}
+
 const std::filesystem::path& Storage::Folder() { return dataFolder; }
 KeyValueStore& Storage::Prefs() { return prefs; }
 KeyValueStore& Storage::Settings() { return settings; }

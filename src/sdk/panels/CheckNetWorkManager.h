@@ -16,7 +16,6 @@ public:
     static bool CheckIOSNetWork();
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void CheckAfter(float seconds);
 

@@ -1,0 +1,49 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/text/Text.h"
+#include "sdk/SdkTest.h"
+#include "sdk/panels/Toast.h"
+
+namespace rt {
+namespace {
+
+class PanelsTest : public SdkTest {
+protected:
+    PanelsTest() {
+        Launch({{"ad", "no-fill"}});
+        World::Current().LoadScene("Assets/Sdk/Scenes/Panels.scene");
+        Seconds(0.5f);
+    }
+
+    static Node* Shown(std::string_view name) { return World::Current().FindByName(name); }
+    static std::string StateOf(std::string_view service) { return Shown(service)->Find("State")->Get<Text>()->GetText(); }
+};
+
+TEST_F(PanelsTest, ALoadedAdLightsItsLampAndTheMediations) {
+    EXPECT_EQ(StateOf("Mediation"), "失败");
+    SetHost("ad", "watch");
+    Seconds(0.1f);
+    for (const char* service : {"Mediation", "Interstitial", "Rewarded", "Banner", "CrashReporter"})
+        EXPECT_EQ(StateOf(service), "成功") << service;
+}
+
+TEST_F(PanelsTest, TheOverlayFollowsTheNetworkWithinFourSeconds) {
+    for (const bool online : {false, true}) {
+        SetHost("online", online ? "true" : "false");
+        Seconds(4.1f);
+        EXPECT_EQ(Shown("Overlay") == nullptr, online);
+    }
+}
+
+TEST_F(PanelsTest, ASecondToastFadesInAfreshAndLastsItsFullTime) {
+    Toast& toast = Toast::Instance();
+    toast.Show("first");
+    Seconds(1);
+    toast.Show("second");
+    for (const auto& [seconds, alpha] : {std::pair{0.25f, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0.5f, 0}}) {
+        Seconds(seconds);
+        EXPECT_NEAR(toast.Get<CanvasGroup>()->Alpha, alpha, 0.01f);
+    }
+}
+
+}  // namespace
+}  // namespace rt
