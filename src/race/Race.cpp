@@ -1,0 +1,34 @@
+#include "race/Race.h"
+
+#include "engine/scene/Registry.h"
+#include "race/flow/camera/CameraFollower.h"
+#include "race/flow/camera/LowFramerateCameraPost.h"
+#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/procedures/RaceProcedures.h"
+#include "race/ui/guide/GameGuideCtrl.h"
+#include "shell/GameLuncherEntry.h"
+
+namespace rt::VyRace {
+namespace {
+
+class RaceMode final : public GameMode {
+    void Attach() override { GameLuncherEntry::UserRacing = FrameworkComponent::Find<RaceUserComponent>(); }
+    std::type_index PreloadProcedure() const override { return typeid(ProcedurePreloadRace); }
+    int Level() const override { return GameLuncherEntry::UserRacing ? GameLuncherEntry::UserRacing->GetUILevelId() : 1; }
+    void SaveRecord() override {
+        if (GameLuncherEntry::UserRacing) GameLuncherEntry::UserRacing->Save(true);
+    }
+    void FinishCurGuide() override { GameGuideCtrl::Instance().FinishCurGuide(); }
+};
+
+}  // namespace
+
+void RegisterRace() {
+    Registry::Add<CameraFollower, CameraSetting, CameraSettingSo, CameraViewPortSettingSo, LowFramerateCameraPost>();
+    ProcedureComponent::Register<ProcedurePreloadRace>();
+    ProcedureComponent::Register<ProcedureMainRace>();
+    ProcedureComponent::Register<ProcedureInGameRace>();
+    GameMode::Register(GameContentTypeEnum::Race, std::make_unique<RaceMode>());
+}
+
+}  // namespace rt::VyRace

@@ -1,0 +1,150 @@
+#include "race/flow/camera/CameraFollower.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/pointer/SceneRaycaster.h"
+#include "framework/resource/ResourceComponent.h"
+#include "race/flow/RaceEvents.h"
+#include "race/flow/data/DataTableExtensionRace.h"
+#include "race/flow/data/RaceAssetUtility.h"
+#include "race/flow/data/RaceUserComponent.h"
+#include "shell/GameLuncherEntry.h"
+
+namespace rt::VyRace {
+namespace {
+
+constexpr float SettledDegrees = 2;
+constexpr int SkyCount = 8;
+
+Quat Yaw(float degrees) { return FromEuler({0, degrees, 0}); }
+
+Node* FirstChild(const Handle<Node>& node) { return node ? node->Child(0) : nullptr; }
+
+}  // namespace
+
+void CameraFollower::Describe(Fields& fields) { fields("SkyBoxMeshRender", SkyBoxMeshRender); }
+
+void CameraFollower::OnCreate() {
+    Instance = this;
+    _root = GetNode().Child(0);
+    _arm = FirstChild(_root);
+    _cameraPoint = FirstChild(_arm);
+    MainCamera = Camera::Main();
+    if (MainCamera) MainCamera->GetNode().GetOrAdd<SceneRaycaster>();
+
+    _rearviewRoot = GetNode().Child(1);
+    if (!_cameraPoint || !_rearviewRoot) return Log::Error("The race camera's rig lacks a joint or its rear-view rig.");
+    _rearviewRoot->SetActive(false);
+    if (Node* node = _rearviewRoot->Find("cameraPoint/RearviewCamera")) RearviewCamera = node->Get<Camera>();
+}
+
+void CameraFollower::ChangeView(CameraViewType type) {
+    const auto& setting = CameraSetting::Instance().Setting;
+    _viewType = type;
+    _view = setting ? setting->GetView(type) : nullptr;
+    _sway.reset();
+    PositionOffset = Vec3(0);
+    AppendDistance = 0;
+}
+
+void CameraFollower::ChangeToGameStartView(Vec3 lookAtWorldPos) {
+    ChangeView(CameraViewType::GameStartView);
+    _gameStartCameraWorldPos = lookAtWorldPos;
+}
+
+void CameraFollower::SetPosition(Vec3 position) { GetNode().SetPosition(position); }
+
+void CameraFollower::OnLateUpdate() {
+    if (!_view || !Target || !_cameraPoint) return;
+    if (_viewType == CameraViewType::HomeView) {
+        SetPosition(Target->Position());
+        _root->SetLocalRotation(Yaw(_view->rotate));
+        PlaceArm();
+    } else if (_viewType == CameraViewType::GameStartView) {
+        SetPosition(_gameStartCameraWorldPos + PositionOffset);
+        PlaceArm();
+    } else {
+        Follow();
+    }
+}
+
+Vec3 CameraFollower::CameraPosition() const { return {_view->offset.x, _view->offset.y, -_view->offset.z - AppendDistance}; }
+
+void CameraFollower::PlaceArm() {
+    _arm->SetLocalRotation(FromEuler({_view->evel, 0, 0}));
+    _cameraPoint->SetLocalRotation(FromEuler({0, 0, _view->rotateZ}));
+    _cameraPoint->SetLocalPosition(CameraPosition());
+}
+
+void CameraFollower::Follow() {
+    const float dt = Time::Delta();
+    const Vec3 goal = Target->Position() + PositionOffset;
+    Vec3 position = GetNode().Position();
+    for (int axis = 0; axis < Vec3::length(); ++axis) {
+        position[axis] = SmoothDamp(position[axis], goal[axis], _followVelocity[axis], _view->followT[axis], dt);
+    }
+    SetPosition(position);
+
+    _sway ? SwayRoot() : TurnRoot();
+    _arm->SetLocalRotation(Nlerp(_arm->LocalRotation(), FromEuler({_view->evel, 0, 0}), _view->evelT));
+    _cameraPoint->SetLocalRotation(Nlerp(_cameraPoint->LocalRotation(), FromEuler({0, 0, _view->rotateZ}), _view->evelZT));
+    _cameraPoint->SetLocalPosition(SmoothDamp(_cameraPoint->LocalPosition(), CameraPosition(), _offsetVelocity, _view->offsetT, dt));
+}
+
+void CameraFollower::TurnRoot() {
+    const Vec3 base = _view->ignoreTargetOnEulerY ? Vec3(0) : ToEuler(Target->Rotation());
+    const Quat goal = FromEuler(base + Vec3(0, _view->rotate, 0));
+    _root->SetLocalRotation(Nlerp(_root->Rotation(), goal, std::clamp(_view->rotateT, 0.0f, 1.0f)));
+    if (_view->useRepeatRotateY && Angle(_root->Rotation(), goal) < SettledDegrees) {
+        _sway = Sway{_root->Rotation(), Yaw(_view->repeateRotateYRangeMaxValue)};
+    }
+}
+
+void CameraFollower::SwayRoot() {
+    const Quat goal = _sway->TowardsEnd ? _sway->End : _sway->Start;
+    _root->SetLocalRotation(Nlerp(_root->Rotation(), goal, Time::FixedDelta * _view->RepeatRotateTimeScale));
+    if (_view->useUpdateRepeatRotateValue) _sway->End = Yaw(_view->repeateRotateYRangeMaxValue);
+    if (Angle(_root->Rotation(), _sway->Start) < SettledDegrees) {
+        _sway->TowardsEnd = true;
+    } else if (Angle(_root->Rotation(), _sway->End) < SettledDegrees) {
+        _sway->TowardsEnd = false;
+    }
+}
+
+void CameraFollower::OpenRearviewCamera() {
+    if (!_rearviewRoot || _rearviewRoot->IsActive()) return;
+    _rearviewRoot->SetActive(true);
+    GameLuncherEntry::Event->FireNow(UserCarRearviewMirrorEventArgs{true, {}});
+}
+
+void CameraFollower::CloseRearviewCamera() {
+    if (!_rearviewRoot || !_rearviewRoot->IsActive()) return;
+    GameLuncherEntry::Event->FireNow(UserCarRearviewMirrorEventArgs{false, [rig = _rearviewRoot] {
+                                                                        if (rig) rig->SetActive(false);
+                                                                    }});
+}
+
+std::shared_ptr<Texture> CameraFollower::GetRearviewCameraRender() const {
+    return RearviewCamera ? RearviewCamera->TargetTexture : nullptr;
+}
+
+void CameraFollower::ChangeSkyBoxPlaneMat() {
+    const auto level =
+        DataTableExtensionRace::GetLevelInfo(*GameLuncherEntry::DataTable, GameLuncherEntry::UserRacing->GetCurLogicLevelId());
+    if (!level) return;
+    const std::string name = fmt::format("SkyboxLevel{0}", std::clamp(level->CurrentMap, 1, SkyCount));
+    const std::string path = RaceAssetUtility::GetMaterial(name);
+    GameLuncherEntry::Resource->LoadAsset<Material>(path, ResourceComponent::DefaultPriority,
+                                                    [sky = SkyBoxMeshRender, name, path](auto material) {
+                                                        Log::Info("记载天空盒的材质球 {} = {}", path, name);
+                                                        if (sky) sky->SetSharedMaterial(std::move(material));
+                                                    });
+}
+
+}  // namespace rt::VyRace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+
+namespace rt::VyRace {
+
+/// Lets only every fifth frame of its camera through, which makes the rear-view mirror cheap.
+class LowFramerateCameraPost : public CameraFilter {
+public:
+    bool PassesFrame() override { return ++_fpsAddition % FrameInterval == 0; }
+
+private:
+    static constexpr int FrameInterval = 5;
+
+    int _fpsAddition = 0;
+};
+
+}  // namespace rt::VyRace
