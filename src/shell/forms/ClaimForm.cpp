@@ -9,10 +9,10 @@
 namespace rt {
 
 void ClaimForm::Describe(Fields& fields) {
-    fields("TxtTitle", _txtTitle);
-    fields("ImgIcon", _imgIcon);
-    fields("TxtDesc", _txtDesc);
-    fields("BtnSure", _btnSure);
+    fields.Required("TxtTitle", _txtTitle);
+    fields.Required("ImgIcon", _imgIcon);
+    fields.Required("TxtDesc", _txtDesc);
+    fields.Required("BtnSure", _btnSure);
 }
 
 void ClaimForm::OnInit(const std::any& userData) {

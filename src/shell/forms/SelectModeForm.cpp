@@ -2,10 +2,10 @@
 
 #include "engine/render/effects/VideoPlayer.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "sdk/ABTestManager.h"
@@ -30,17 +30,17 @@ void PlayPreview(RawImage& surface) {
 }  // namespace
 
 void SelectModeForm::Describe(Fields& fields) {
-    fields("RectTrsRaceMode", _rectTrsRaceMode);
-    fields("RawImageRaceVideo", _rawImageRaceVideo);
-    fields("BtnSelectModeA", _btnSelectModeA);
-    fields("RectTrsCombatMode", _rectTrsCombatMode);
-    fields("RawImageCombatVideo", _rawImageCombatVideo);
-    fields("BtnSelectModeB", _btnSelectModeB);
-    fields("GoAgainSureMode", _goAgainSureMode);
-    fields("BtnAgainSure", _btnAgainSure);
-    fields("BtnAgainCancle", _btnAgainCancle);
-    fields("RawImageAgainVideo", _rawImageAgainVideo);
-    fields("TextAgainTitle", _textAgainTitle);
+    fields.Required("RectTrsRaceMode", _rectTrsRaceMode);
+    fields.Required("RawImageRaceVideo", _rawImageRaceVideo);
+    fields.Required("BtnSelectModeA", _btnSelectModeA);
+    fields.Required("RectTrsCombatMode", _rectTrsCombatMode);
+    fields.Required("RawImageCombatVideo", _rawImageCombatVideo);
+    fields.Required("BtnSelectModeB", _btnSelectModeB);
+    fields.Required("GoAgainSureMode", _goAgainSureMode);
+    fields.Required("BtnAgainSure", _btnAgainSure);
+    fields.Required("BtnAgainCancle", _btnAgainCancle);
+    fields.Required("RawImageAgainVideo", _rawImageAgainVideo);
+    fields.Required("TextAgainTitle", _textAgainTitle);
 }
 
 void SelectModeForm::OnInit(const std::any& userData) {

@@ -36,15 +36,15 @@ float ScrollPositionOf(int index, int count) {
 }  // namespace
 
 void SettingForm::Describe(Fields& fields) {
-    fields("CloseBtn", _closeBtn);
-    fields("BgmViewCtrl", _bgmViewCtrl);
-    fields("SoundViewCtrl", _soundViewCtrl);
-    fields("ShockViewCtrl", _shockViewCtrl);
-    fields("RoleNameInput", _roleNameInput);
-    fields("BtnSexBoy", _btnSexBoy);
-    fields("BtnSexGirl", _btnSexGirl);
-    fields("CountryScrollRect", _countryScrollRect);
-    fields("CountryScrollContent", _countryScrollContent);
+    fields.Required("CloseBtn", _closeBtn);
+    fields.Required("BgmViewCtrl", _bgmViewCtrl);
+    fields.Required("SoundViewCtrl", _soundViewCtrl);
+    fields.Required("ShockViewCtrl", _shockViewCtrl);
+    fields.Required("RoleNameInput", _roleNameInput);
+    fields.Required("BtnSexBoy", _btnSexBoy);
+    fields.Required("BtnSexGirl", _btnSexGirl);
+    fields.Required("CountryScrollRect", _countryScrollRect);
+    fields.Required("CountryScrollContent", _countryScrollContent);
 }
 
 void SettingForm::OnInit(const std::any& userData) {

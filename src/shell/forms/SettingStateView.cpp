@@ -12,8 +12,8 @@ void SettingStateView::Describe(Fields& fields) {
     fields("BtnOffSprite", _btnOffSprite);
     fields("IconOnSprite", _iconOnSprite);
     fields("IconOffSprite", _iconOffSprite);
-    fields("BtnState", _btnState);
-    fields("SettingIcon", _settingIcon);
+    fields.Required("BtnState", _btnState);
+    fields.Required("SettingIcon", _settingIcon);
 }
 
 void SettingStateView::OnCreate() {

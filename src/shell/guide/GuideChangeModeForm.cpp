@@ -33,13 +33,13 @@ constexpr float ResultTime = 1;
 }  // namespace
 
 void GuideChangeModeForm::Describe(Fields& fields) {
-    fields("BtnSure", _btnSure);
-    fields("ImageModeRace", _imageModeRace);
-    fields("TextModeRace", _textModeRace);
-    fields("ImageModeBattle", _imageModeBattle);
-    fields("TextModeBattle", _textModeBattle);
-    fields("TrsFingerRoot", _trsFingerRoot);
-    fields("ImageFinger", _imageFinger);
+    fields.Required("BtnSure", _btnSure);
+    fields.Required("ImageModeRace", _imageModeRace);
+    fields.Required("TextModeRace", _textModeRace);
+    fields.Required("ImageModeBattle", _imageModeBattle);
+    fields.Required("TextModeBattle", _textModeBattle);
+    fields.Required("TrsFingerRoot", _trsFingerRoot);
+    fields.Required("ImageFinger", _imageFinger);
 }
 
 void GuideChangeModeForm::OnInit(const std::any& userData) {

@@ -41,15 +41,15 @@ void Clear(Node& node, Tween& animation) {
 }  // namespace
 
 void GuideForm::Describe(Fields& fields) {
-    fields("GuideImg", _guideImg);
-    fields("RectTrsNode", _rectTrsNode);
-    fields("ImgHighlightRect", _imgHighlightRect);
-    fields("ImgHighlightRect2", _imgHighlightRect2);
-    fields("RectTrsFingerRoot", _rectTrsFingerRoot);
-    fields("ImgFinger", _imgFinger);
-    fields("TxtHint", _txtHint);
-    fields("ImgArrow", _imgArrow);
-    fields("RectTrsArrowTopPoint", _rectTrsArrowTopPoint);
+    fields.Required("GuideImg", _guideImg);
+    fields.Required("RectTrsNode", _rectTrsNode);
+    fields.Required("ImgHighlightRect", _imgHighlightRect);
+    fields.Required("ImgHighlightRect2", _imgHighlightRect2);
+    fields.Required("RectTrsFingerRoot", _rectTrsFingerRoot);
+    fields.Required("ImgFinger", _imgFinger);
+    fields.Required("TxtHint", _txtHint);
+    fields.Required("ImgArrow", _imgArrow);
+    fields.Required("RectTrsArrowTopPoint", _rectTrsArrowTopPoint);
     fields("DefaultSizeOffset", _defaultSizeOffset);
 }
 
@@ -95,7 +95,8 @@ void GuideForm::PlayFingerTouchAnim(Vec2 clickScreenPos) {
 
 void GuideForm::PlayFingerTouchDragAnim(Vec2 startScreenPos, Vec2 endScreenPos, float touchDuration, float dragDuration) {
     Sequence loop = BeginPress(startScreenPos, touchDuration);
-    loop.Append(_rectTrsFingerRoot->TweenLocalPosition(ViewPoint(endScreenPos), dragDuration).Ease(Easing::Linear)).AppendInterval(FingerRest);
+    loop.Append(_rectTrsFingerRoot->TweenLocalPosition(ViewPoint(endScreenPos), dragDuration).Ease(Easing::Linear))
+        .AppendInterval(FingerRest);
     GuideFinger::AppendLift(loop, *_imgFinger, touchDuration);
     loop.AppendCallback([this] { _rectTrsFingerRoot->SetActive(false); }).AppendInterval(FingerRest);
 }

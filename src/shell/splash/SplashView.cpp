@@ -21,16 +21,17 @@ constexpr float LoopTime = 1;        // seconds
 }  // namespace
 
 void SplashView::Describe(Fields& fields) {
-    fields("BgAnimTrs", _bgAnimTrs);
-    fields("WheelLeftTrs", _wheelLeftTrs);
-    fields("WheelRightTrs", _wheelRightTrs);
-    fields("Caption", _caption);
+    fields.Required("BgAnimTrs", _bgAnimTrs);
+    fields.Required("WheelLeftTrs", _wheelLeftTrs);
+    fields.Required("WheelRightTrs", _wheelRightTrs);
+    fields.Required("Caption", _caption);
 }
 
 void SplashView::OnCreate() {
     Instance = this;
     if (Node* bar = GetNode().Find("progressBg/progressValue")) _imgProgressValue = bar->Get<Image>();
-    _loadFailed = FrameworkComponent::Require<ResourceComponent>().LoadFailed.Subscribe([this](const std::string& path) { ShowFailure(path); });
+    _loadFailed =
+        FrameworkComponent::Require<ResourceComponent>().LoadFailed.Subscribe([this](const std::string& path) { ShowFailure(path); });
     BuildLoop();
 }
 
@@ -75,12 +76,15 @@ void SplashView::SetLoadProgressAnim(float startValue, float endValue, float dur
     if (_loadProgressAnimTweener.IsPlaying()) startValue = std::min(startValue, GetCurLoadProgressValue());
     _loadProgressAnimTweener.Kill();
     _imgProgressValue->FillAmount = startValue;
-    _loadProgressAnimTweener = _imgProgressValue->TweenFillAmount(endValue, duration).Ease(Easing::Linear).OnComplete(std::move(complatedAction));
+    _loadProgressAnimTweener =
+        _imgProgressValue->TweenFillAmount(endValue, duration).Ease(Easing::Linear).OnComplete(std::move(complatedAction));
 }
 
 float SplashView::GetCurLoadProgressValue() const { return _imgProgressValue->FillAmount; }
 
 // A procedure that waits for the asset will wait for ever, so the player should at least learn why.
-void SplashView::ShowFailure(const std::string& assetName) { UniversalUIExtension::SetLocalText(*_caption, "Splash.LoadFailed", assetName); }
+void SplashView::ShowFailure(const std::string& assetName) {
+    UniversalUIExtension::SetLocalText(*_caption, "Splash.LoadFailed", assetName);
+}
 
 }  // namespace rt
