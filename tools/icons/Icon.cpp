@@ -38,8 +38,7 @@ Texture Outlined(const Texture& picture, float width, Color color) {
             for (int v = std::max(y - reach, 0); v <= std::min(y + reach, picture.Height() - 1); ++v)
                 for (int u = std::max(x - reach, 0); u <= std::min(x + reach, picture.Width() - 1); ++u)
                     if (glm::length(Vec2(u - x, v - y)) <= width) cover = std::max(cover, picture.At(u, v).A);
-            const Pixel pixel = picture.At(x, y);
-            const Vec4 front = Vec4(pixel.R, pixel.G, pixel.B, pixel.A) / 255.f;
+            const Vec4 front = picture.At(x, y).Channels();
             pixels.push_back(Pixel::From(front + ToVec4(color.WithAlpha(1)) * (color.A * float(cover) / 255 * (1 - front.a))));
         }
     }

@@ -15,6 +15,8 @@ struct Pixel {
     static constexpr Pixel From(const Color& color) { return {Byte(color.R), Byte(color.G), Byte(color.B), Byte(color.A)}; }
     static Pixel From(Vec4 channels) { return From(ToColor(channels)); }
 
+    /// From 0 to 1.
+    Vec4 Channels() const { return Vec4(R, G, B, A) / 255.f; }
     bool operator==(const Pixel&) const = default;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/graphics/Painter.h"
+#include "engine/ui/graphics/Particles.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/pointer/Hotkey.h"
@@ -42,8 +43,8 @@ PixelRect ToPixels(const Rect& rect) {
 
 void Ui::Start() {
     Registry::AddAs<RectTransform>("Rect");
-    Registry::Add<Canvas, CanvasScaler, CanvasGroup, Clip, Image, RawImage, Text, WorldText, Button, Slider, TextInput, ScrollView,
-                  StackLayout, GridLayout, SizeFitter, Hotkey>();
+    Registry::Add<Canvas, CanvasScaler, CanvasGroup, Clip, Image, RawImage, Particles, Text, WorldText, Button, Slider, TextInput,
+                  ScrollView, StackLayout, GridLayout, SizeFitter, Hotkey>();
     Input::Reset();
     router = {};
 }

@@ -67,8 +67,9 @@ void ParticleSettings::Describe(Fields& fields) {
     fields("Stretch", Stretch);
 }
 
-void ParticleCloud::Start(uint32_t seed) {
-    _noise = Noise(seed);
+void ParticleCloud::Start() {
+    static uint32_t starts = 0;  // so that neighbours do not puff alike
+    _noise = Noise(++starts);
     _emitting = _burstDue = true;
     _roundTime = _owed = 0;
     _lastOrigin.reset();

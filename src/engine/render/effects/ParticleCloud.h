@@ -50,7 +50,7 @@ public:
     ParticleSettings Settings;
 
     /// Starts the emission from its beginning.
-    void Start(uint32_t seed);
+    void Start();
     void StopEmitting() { _emitting = false; }
     void Clear() { _particles.clear(); }
     bool IsEmitting() const { return _emitting; }

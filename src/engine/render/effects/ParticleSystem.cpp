@@ -16,8 +16,7 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::StartEmitting() {
-    static uint32_t starts = 0;  // so that neighbours do not puff alike
-    if (!IsPlaying()) _cloud.Start(++starts);
+    if (!IsPlaying()) _cloud.Start();
 }
 
 void ParticleSystem::OnEnable() {

@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <glm/vec4.hpp>
-
 #include "engine/render/output/GraphicsError.h"
 
 namespace rt {
@@ -23,11 +21,8 @@ Texture Shrunk(const Texture& picture, int factor) {
     for (int y = 0; y < small.Height(); ++y) {
         for (int x = 0; x < small.Width(); ++x) {
             Vec4 sum(0);
-            for (int i = 0; i < factor * factor; ++i) {
-                const Pixel pixel = picture.At(x * factor + i % factor, y * factor + i / factor);
-                sum += Vec4(pixel.R, pixel.G, pixel.B, pixel.A);
-            }
-            pixels.push_back(Pixel::From(sum / float(255 * factor * factor)));
+            for (int i = 0; i < factor * factor; ++i) sum += picture.At(x * factor + i % factor, y * factor + i / factor).Channels();
+            pixels.push_back(Pixel::From(sum / float(factor * factor)));
         }
     }
     small.Write({0, 0, small.Width(), small.Height()}, pixels);

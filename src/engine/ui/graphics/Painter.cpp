@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Mesh.h"
+
 namespace rt {
 namespace {
 
@@ -39,6 +41,13 @@ void Painter::Fan(const Patch& patch, const Rect& place, const Color& tint, std:
     for (const Vec2 point : points) vertices.push_back({ToScreen(glm::mix(place.Min, place.Max, point)), patch.Uv(point), Faded(tint)});
     for (uint32_t i = 2; i < points.size(); ++i) indices.insert(indices.end(), {0, i - 1, i});
     _list.AddTriangles(patch.Sheet, vertices, indices);
+}
+
+void Painter::Triangles(const Mesh& mesh, const Color& tint) {
+    std::vector<Vertex2D> vertices;
+    for (const Vertex& vertex : mesh.Vertices)
+        vertices.push_back({ToScreen(vertex.Position), {0, 0}, Faded(ToColor(vertex.Tint.Channels() * ToVec4(tint)))});
+    _list.AddTriangles(nullptr, vertices, mesh.Indices);
 }
 
 Pixel Painter::Faded(Color tint) const {

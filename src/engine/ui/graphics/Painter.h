@@ -8,6 +8,8 @@
 
 namespace rt {
 
+class Mesh;
+
 /// Puts one graphic's shapes, given in its node's space, on the screen.
 class Painter {
 public:
@@ -24,6 +26,8 @@ public:
     void Quad(const Patch& patch, const Rect& place, const Color& tint, const Rect& part = Whole);
     /// Triangles round the first point; the points are fractions of both the patch and its place.
     void Fan(const Patch& patch, const Rect& place, const Color& tint, std::span<const Vec2> points);
+    /// Untextured, in the colours of its vertices; their z is ignored.
+    void Triangles(const Mesh& mesh, const Color& tint);
 
 private:
     Vec2 ToScreen(Vec2 point) const { return _localToScreen * Vec4(point, 0, 1); }
