@@ -7,6 +7,7 @@
 #include "sdk/SdkTest.h"
 #include "sdk/ads/AdsController.h"
 #include "sdk/ads/AdsMediationPlatform.h"
+#include "shell/GameLuncherEntry.h"
 #include "shell/services/AdComponent.h"
 
 namespace rt {
@@ -116,6 +117,7 @@ TEST_F(AdsTest, InterstitialsWaitForTheirIntervalAndInRacesForTheirLevel) {
     Seconds(1);
     EXPECT_TRUE(AdsController::CheckCanPlayInsertAd(false));
 
+    Node::Create("Launcher").Add<GameLuncherEntry>().SetCurUsedGameContent(GameContentTypeEnum::Race);
     AdComponent& entry = Node::Create("Ads").Add<AdComponent>();
     bool finished = false;
     entry.ShowInterstitial("test", true, [&] { finished = true; });
