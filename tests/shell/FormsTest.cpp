@@ -68,6 +68,22 @@ TEST_F(Forms, EachClaimRunsOnce) {
     EXPECT_FALSE(form.IsOpen());
 }
 
+TEST_F(Forms, TheSettingsAreStoredEvenWhenClosedInMidEdit) {
+    Launcher::UserUniversal->SetPlayerCountry(RegionEnum::Philippines);  // the opening scroll leaves it furthest right
+    const FormBase& form = Open(UIFormId::SettingForm);
+    EXPECT_TRUE(Part(form, "Countries").ContainsScreenPoint(Part(form, "Philippines").ScreenPosition()));
+    for (const auto target : {"Music/Button", "Music/Button", "Sound/Button", "Vibration/Button", "NameInput"}) Tap(form, target);
+    Input::Type(" \"Жук\"");
+    Frames(1);
+    UniversalUIExtension::CloseUIForm(*Launcher::UI, form);
+
+    Launcher::UserUniversal->Init();
+    EXPECT_EQ(Launcher::UserUniversal->PlayerName(), "Tarlock \"Жук\"");
+    EXPECT_FALSE(Storage::Settings().GetBool("Setting.MusicMuted", true));
+    for (const auto key : {"Setting.SoundMuted", "Setting.UISoundMuted", "Setting.CarEngineMuted", "GuideSetting.VibrateTurnOff"})
+        EXPECT_TRUE(Storage::Settings().GetBool(key)) << key;
+}
+
 TEST_F(Forms, ACountryOutsideTheRosterCanBeReplaced) {
     Launcher::UserUniversal->SetPlayerCountry(static_cast<RegionEnum>(40));
     const FormBase& form = Open(UIFormId::SettingForm);
