@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Simulation.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Registry.h"
@@ -12,10 +14,14 @@
 
 namespace rt {
 
-Engine::Engine(const Options& options) {
+Engine::Engine(const Options& options) : _physics(std::make_unique<Simulation>()) {
     Assets::SetRoot(options.AssetsFolder);
     Storage::Open(options.DataFolder);
     RegisterRenderComponents();
+
+    Registry::Add<Body, BoxCollider, SphereCollider, MeshCollider, WheelCollider, FixedJoint, HingeJoint, SliderJoint>();
+    OnEach(_world->Simulate, [] { Simulation::Current().Step(); });
+    OnEach(_world->BeforeUpdates, [] { Simulation::Current().Interpolate(); });
 
     OnEach(_world->Animate, Tween::UpdateAll);
 

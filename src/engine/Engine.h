@@ -7,6 +7,8 @@
 
 namespace rt {
 
+class Simulation;
+
 /// A fresh world with every part of the engine joined to its frame, and the engine's components registered.
 /// It needs neither a window nor a sound card.
 class Engine {
@@ -27,6 +29,7 @@ public:
 private:
     void OnEach(Signal<>& phase, void (*action)()) { _phases.push_back(phase.Subscribe(action)); }
 
+    std::unique_ptr<Simulation> _physics;
     std::unique_ptr<World> _world = std::make_unique<World>();
     std::vector<Subscription> _phases;
 };

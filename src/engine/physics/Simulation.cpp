@@ -1,0 +1,161 @@
+#include "engine/physics/Simulation.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Refusal.h"
+#include "engine/physics/TouchDelivery.h"
+#include "engine/scene/Fields.h"
+
+namespace rt {
+namespace {
+
+int DepthOf(const Body* body) {
+    int depth = 0;
+    for (const Node* node = &body->GetNode(); node; node = node->Parent()) ++depth;
+    return depth;
+}
+
+bool IsUsable(const AxisJoint& joint) {
+    const Spring& spring = joint.Pull;
+    return IsSane(joint.Direction) && Normalized(joint.Direction) != Vec3(0) && IsSane(joint.Anchor) &&
+           IsSane(joint.ConnectedAnchor.value_or(Vec3(0))) && IsSane(Vec3(spring.Stiffness, spring.Damping, spring.Target)) &&
+           spring.Stiffness >= 0 && spring.Damping >= 0;
+}
+
+}  // namespace
+
+Simulation::Simulation() : _solver([this](const CollisionShape& a, const CollisionShape& b) { return MayMeet(a, b); }) { _current = this; }
+
+Simulation::~Simulation() { _current = nullptr; }
+
+void Simulation::Add(Body& body) {
+    _bodies.push_back(&body);
+    _solver.Add(body._state);
+    HierarchyChanged();
+}
+
+void Simulation::Remove(Body& body) {
+    for (const auto& collider : _colliders) {
+        if (collider->Carrier() == &body) collider->SetCarrier(nullptr, nullptr);
+    }
+    for (TrackedJoint& joint : _joints) {
+        if (joint.Link && (&joint.Link->First == &body._state || &joint.Link->Second == &body._state)) Unlink(joint);
+    }
+    _solver.Remove(body._state);
+    std::erase(_bodies, &body);
+    HierarchyChanged();
+}
+
+void Simulation::Add(Collider& collider) {
+    _colliders.push_back(std::make_unique<ColliderTracker>(collider, _solver));
+    HierarchyChanged();
+}
+
+void Simulation::Remove(Collider& collider) {
+    std::erase_if(_colliders, [&](const auto& tracker) { return &tracker->Source == &collider; });
+}
+
+void Simulation::Add(Joint& joint) { _joints.push_back({&joint, nullptr}); }
+
+void Simulation::Remove(Joint& joint) {
+    const auto tracked = std::ranges::find(_joints, &joint, &TrackedJoint::Source);
+    Unlink(*tracked);
+    _joints.erase(tracked);
+}
+
+void Simulation::Unlink(TrackedJoint& joint) {
+    if (joint.Link) _solver.Remove(*joint.Link);
+    joint.Link.reset();
+}
+
+void Simulation::Ignore(Collider& a, Collider& b) {
+    std::erase(a._ignored, Handle<Collider>());
+    if (std::ranges::find(a._ignored, Handle(&b)) != a._ignored.end()) return;
+    a._ignored.emplace_back(&b);
+    a.Reshape();
+}
+
+bool Simulation::MayMeet(const CollisionShape& a, const CollisionShape& b) const {
+    const auto ignores = [](const ShapeOrigin& one, const ShapeOrigin& other) {
+        return std::ranges::find(one.Source->_ignored, other.Source) != one.Source->_ignored.end();
+    };
+    return _layers->Meet(a.Layer, b.Layer) && !ignores(a.Origin, b.Origin) && !ignores(b.Origin, a.Origin);
+}
+
+void Simulation::Sync() {
+    if (std::exchange(_hierarchyChanged, false)) SortOutHierarchy();
+    for (const Body* body : _bodies) body->FollowNode();
+    for (const auto& collider : _colliders) collider->Update();
+    for (TrackedJoint& joint : _joints) SyncJoint(joint);
+    _solver.Refresh();
+}
+
+void Simulation::SyncIfStale(const Body& body) {
+    if (_hierarchyChanged || body._state.NeedsWelding) Sync();
+}
+
+void Simulation::SortOutHierarchy() {
+    std::ranges::stable_sort(_bodies, {}, DepthOf);
+    for (const auto& collider : _colliders) {
+        Body* body = collider->Source.AttachedBody();
+        collider->SetCarrier(body, body ? &body->_state : nullptr);
+    }
+}
+
+void Simulation::SyncJoint(TrackedJoint& tracked) {
+    Joint& joint = *tracked.Source;
+    if (!tracked.Link) {
+        Body* body = joint.Get<Body>();
+        Body* other = joint.ConnectedBody();
+        if (!body || !other || body == other || !body->IsLive() || !other->IsLive()) return;
+        if (!joint._rest) joint._rest = other->_state.Current.Inverse() * body->_state.Current;
+        tracked.Link = std::make_unique<JointLink>(joint._kind, body->_state, other->_state);
+        tracked.Link->SetFrame({*joint._rest});
+        _solver.Add(*tracked.Link);
+    }
+    if (joint._kind == JointKind::Fixed) return;
+
+    auto& axial = static_cast<AxisJoint&>(joint);
+    if (Refuse(IsUsable(axial), joint, "joint settings")) {
+        axial.Direction = tracked.Link->Frame().Axis;
+        axial.Anchor = tracked.Link->Frame().Anchor;
+        axial.ConnectedAnchor = tracked.Link->Frame().Rest * axial.Anchor;
+        axial.Pull = tracked.Link->Pull;
+    }
+    Pose rest = *joint._rest;
+    if (axial.ConnectedAnchor) rest.Position = *axial.ConnectedAnchor - rest.Rotation * axial.Anchor;
+    tracked.Link->SetFrame({rest, axial.Anchor, Normalized(axial.Direction)});
+    if (std::exchange(tracked.Link->Pull, axial.Pull) != axial.Pull) tracked.Link->First.Wake();
+}
+
+void Simulation::Step() {
+    if (_bodies.empty() && _colliders.empty()) return;
+    if (!_layers) _layers = Assets::Load<LayerMatrix>(LayerMatrix::Path);
+    if (!_layers) _layers = std::make_shared<LayerMatrix>();
+
+    Sync();
+    _touches.Reports.clear();
+    _touches.Contacts.clear();
+    _solver.Step(Time::FixedDelta, Physics::Gravity, _touches);
+    for (Body* body : _bodies) body->Show(1);
+    Deliver(_touches);
+}
+
+void Simulation::Interpolate() {
+    for (const Body* body : _bodies) body->FollowNode();
+    for (Body* body : _bodies) body->Show(Time::FixedAlpha());
+}
+
+std::optional<Bounds> Simulation::BoundsOf(const Collider& collider) {
+    Sync();
+    const auto tracker = std::ranges::find_if(_colliders, [&](const auto& each) { return &each->Source == &collider; });
+    if (tracker == _colliders.end() || !(*tracker)->Shape()) return std::nullopt;
+    return (*tracker)->Shape()->WorldBounds();
+}
+
+std::optional<Solver::RayHit> Simulation::Cast(const Ray& ray, float length, const std::function<bool(const CollisionShape&)>& accepts) {
+    Sync();
+    return _solver.Cast(ray.Origin, ray.Direction, length, accepts);
+}
+
+}  // namespace rt

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/ColliderTracker.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/LayerMatrix.h"
+
+namespace rt {
+
+/// Joins the live bodies, colliders and joints to the solver. Private to the engine, which owns the one there is.
+class Simulation {
+public:
+    Simulation();
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    static Simulation& Current() { return *_current; }
+
+    /// Simulates one fixed step, writes the result to the nodes and reports what touches.
+    void Step();
+    /// Puts the nodes between the last two steps.
+    void Interpolate();
+
+    void Add(Body& body);
+    void Remove(Body& body);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+    /// Has the colliders look for their bodies again.
+    void HierarchyChanged() { _hierarchyChanged = true; }
+    void Ignore(Collider& a, Collider& b);
+
+    /// Brings the solver up to date with the components and their nodes.
+    void Sync();
+    void SyncIfStale(const Body& body);
+    std::optional<Bounds> BoundsOf(const Collider& collider);
+    std::optional<Solver::RayHit> Cast(const Ray& ray, float length, const std::function<bool(const CollisionShape&)>& accepts);
+
+private:
+    struct TrackedJoint {
+        Joint* Source;
+        std::unique_ptr<JointLink> Link;  ///< none while one of its bodies is not live
+    };
+
+    void SortOutHierarchy();
+    void SyncJoint(TrackedJoint& joint);
+    void Unlink(TrackedJoint& joint);
+    bool MayMeet(const CollisionShape& a, const CollisionShape& b) const;
+
+    static inline Simulation* _current = nullptr;
+
+    Solver _solver;
+    std::shared_ptr<const LayerMatrix> _layers;
+    std::vector<Body*> _bodies;  ///< those higher in the tree first
+    std::vector<std::unique_ptr<ColliderTracker>> _colliders;
+    std::vector<TrackedJoint> _joints;
+    bool _hierarchyChanged = false;
+    TouchReports _touches;
+};
+
+}  // namespace rt
