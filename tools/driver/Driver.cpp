@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/effects/ClipWriter.h"
 #include "engine/render/output/Offscreen.h"
 #include "engine/render/output/Picture.h"
 #include "engine/ui/Ui.h"
@@ -59,7 +60,7 @@ Reply Driver::Run(Command command) try {
         {"type", &Driver::Type},   {"focus", &Driver::Focus},        {"host", &Driver::SetHost},
         {"state", &Driver::State}, {"open-form", &Driver::OpenForm}, {"load-scene", &Driver::LoadScene},
         {"ui", &Driver::ListUi},   {"shot", &Driver::Shot},          {"quit", &Driver::Quit},
-        {"kill", &Driver::Kill},
+        {"kill", &Driver::Kill},   {"record", &Driver::Record},
     };
     const std::string verb = command.Word("the command");
     const auto known = Verbs.find(verb);
@@ -189,12 +190,28 @@ void Driver::State(Command&, Reply& reply) { reply.update(WholeState()); }
 
 void Driver::ListUi(Command& command, Reply& reply) { reply["nodes"] = DescribeUi(command.Empty() ? "" : command.Word("the form's id")); }
 
-void Driver::Shot(Command& command, Reply&) {
-    const std::string file = command.Rest("the file");
+Texture Driver::Capture() {
     if (!_offscreen) _offscreen = std::make_unique<Offscreen>();
     DrawList overlay;
     Ui::Draw(overlay);
-    SavePng(_offscreen->Capture(overlay, Screen::Width(), Screen::Height()), file);
+    return _offscreen->Capture(overlay, Screen::Width(), Screen::Height());
+}
+
+void Driver::Shot(Command& command, Reply&) {
+    const std::string file = command.Rest("the file");
+    SavePng(Capture(), file);
+}
+
+void Driver::Record(Command& command, Reply&) {
+    constexpr int FramesPerPicture = 3, Shrink = 2;
+    const int frames = FramesIn(Command::ToNumber(command.Word("the time")));
+    const std::string file = command.Rest("the file");
+    ClipWriter clip(Screen::Width() / Shrink, Screen::Height() / Shrink, 1 / (FramesPerPicture * Game::FrameSeconds));
+    for (int frame = 0; frame < frames; frame += FramesPerPicture) {
+        clip.Add(Shrunk(Capture(), Shrink));
+        Frames(FramesPerPicture);
+    }
+    clip.Save(file);
 }
 
 }  // namespace rt::driver

@@ -9,7 +9,8 @@
 
 namespace rt {
 class Offscreen;
-}
+class Texture;
+}  // namespace rt
 
 namespace rt::driver {
 
@@ -28,6 +29,7 @@ public:
 
 private:
     void Frames(int count);
+    Texture Capture();
     /// Moves a pointer that is down to a point, over several frames.
     void Slide(int pointer, Vec2 to);
 
@@ -48,6 +50,7 @@ private:
     void State(Command& command, Reply& reply);
     void ListUi(Command& command, Reply& reply);
     void Shot(Command& command, Reply& reply);
+    void Record(Command& command, Reply& reply);
     void Quit(Command&, Reply&) { _ending = Ending::Quit; }
     void Kill(Command&, Reply&) { _ending = Ending::Kill; }
 
