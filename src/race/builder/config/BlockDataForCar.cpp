@@ -1,0 +1,13 @@
+#include "race/builder/config/BlockDataForCar.h"
+
+#include "engine/scene/Fields.h"
+
+namespace rt::VyRace {
+
+void BlockDataForCar::Describe(Fields& fields) {
+    fields("Config", Config);
+    fields("Position", Position);
+    fields("PositionInGrid", PositionInGrid);
+}
+
+}  // namespace rt::VyRace

@@ -1,0 +1,14 @@
+#include "race/flow/data/CarportConfigSo.h"
+
+#include "engine/scene/Fields.h"
+
+namespace rt::VyRace {
+
+void UnlockCarportCondition::Describe(Fields& fields) {
+    fields("unlockLevel", unlockLevel);
+    fields("DefaultBlocksInGrid", DefaultBlocksInGrid);
+}
+
+void CarportConfigSo::Describe(Fields& fields) { fields("ConditionList", ConditionList); }
+
+}  // namespace rt::VyRace

@@ -1,0 +1,17 @@
+#include "race/flow/data/GameBasicSettingSo.h"
+
+#include "engine/scene/Fields.h"
+
+namespace rt::VyRace {
+
+void GameBasicSettingSo::Describe(Fields& fields) {
+    fields("ActiveDebuggerWindow", ActiveDebuggerWindow);
+    fields("FixedLevelIndex", FixedLevelIndex);
+    fields("AntiAddict", AntiAddict);
+    fields("allBlockUnlockOnTest", allBlockUnlockOnTest);
+    fields("SkipGameGuide", SkipGameGuide);
+    fields("PauseInMatchForm", PauseInMatchForm);
+    fields("UseSimpleScene", UseSimpleScene);
+}
+
+}  // namespace rt::VyRace

@@ -1,0 +1,20 @@
+#include "race/flow/data/LevelRewardSo.h"
+
+#include "engine/scene/Fields.h"
+
+namespace rt::VyRace {
+
+void BlockReward::Describe(Fields& fields) {
+    fields("RewardType", RewardType);
+    fields("BlockSo", BlockSo);
+    fields("Count", Count);
+}
+
+void LevelReward::Describe(Fields& fields) {
+    fields("LevelIndex", LevelIndex);
+    fields("BlockRewards", BlockRewards);
+}
+
+void LevelRewardSo::Describe(Fields& fields) { fields("Rewards", Rewards); }
+
+}  // namespace rt::VyRace

@@ -1,0 +1,17 @@
+#include "race/flow/data/RegisterRaceData.h"
+
+#include "engine/scene/Registry.h"
+#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/RaceRows.h"
+#include "race/flow/data/RaceUserComponent.h"
+#include "shell/tables/DataTableExtension.h"
+
+namespace rt::VyRace {
+
+void RegisterRaceData() {
+    Registry::Add<RaceUserComponent, GameSetting>();
+    DataTableExtension::RegisterRow<DRRaceLevel>(GameAssemblyTypeEnum::Race, "RaceLevel");
+    DataTableExtension::RegisterRow<DRRaceEntity>(GameAssemblyTypeEnum::Race, "RaceEntity");
+}
+
+}  // namespace rt::VyRace

@@ -1,0 +1,15 @@
+#include "race/ui/common/UILevelIndexView.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/text/Text.h"
+#include "race/flow/data/RaceUserComponent.h"
+#include "shell/ui/UniversalUIExtension.h"
+
+namespace rt::VyRace {
+
+void UILevelIndexView::OnEnable() {
+    if (Text* label = FindInChildren<Text>())
+        UniversalUIExtension::SetLocalText(*label, "UILevel", GameLuncherEntry::UserRacing->GetUILevelId());
+}
+
+}  // namespace rt::VyRace

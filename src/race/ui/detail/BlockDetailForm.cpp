@@ -1,0 +1,134 @@
+#include "race/ui/detail/BlockDetailForm.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/effects/VideoPlayer.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Text.h"
+#include "race/flow/AnalyticsLog.h"
+#include "race/flow/data/RaceUserComponent.h"
+#include "race/ui/detail/BlockSkinViews.h"
+#include "race/ui/detail/RemakeGroupView.h"
+#include "race/ui/guide/GameGuideCtrl.h"
+#include "shell/ui/UniversalUIExtension.h"
+#include "shell/ui/VyButton.h"
+
+namespace rt::VyRace {
+namespace {
+
+// Of the window, in canvas units: with a clip or skins, and with neither.
+constexpr float TallHeight = 1486;
+constexpr float ShortHeight = 1038;
+
+}  // namespace
+
+void BlockDetailForm::OnInit(const std::any& userData) {
+    RaceFormBase::OnInit(userData);
+    if (_closeBtn) _closeBtn->Clicked.Listen(*this, [this] { CloseClick(); });
+    if (_btnLeftBlock) _btnLeftBlock->Clicked.Listen(*this, [this] { Reload(_indexInfo.preBlockId); });
+    if (_btnRightBlock) _btnRightBlock->Clicked.Listen(*this, [this] { Reload(_indexInfo.nextBlockId); });
+    if (!_skinGridView) return;
+    _skinGridView->Selected.Listen(*this, [this] {
+        if (_block) Reload(_block->Id);
+    });
+}
+
+void BlockDetailForm::OnOpen(const std::any& userData) {
+    RaceFormBase::OnOpen(userData);
+    const int* blockId = std::any_cast<int>(&userData);
+    Reload(blockId ? *blockId : 0);
+    _tuned = false;
+}
+
+void BlockDetailForm::Reload(int blockId) {
+    NoteTuning();
+    const auto data = UIBlockDetailSystem::GetData(blockId);
+    if (!data) {
+        Log::Warning("Block {} is not in the store, and has no details to show.", blockId);
+        return Close();
+    }
+
+    _block = data->Data.Block;
+    ShowArrows();
+    if (_titleIconImage) _titleIconImage->SourceSprite = data->SelectSkin ? data->SelectSkin->Sprite : _block->Sprite;
+    if (_nameLabel) _nameLabel->SetText(_block->TName());
+    if (_desLabel) UniversalUIExtension::SetLocalText(*_desLabel, _block->Des);
+    if (_remakeAGroupView) _remakeAGroupView->Hide();
+    if (_remakeBGroupView) _remakeBGroupView->Show(*_block);
+
+    const bool showsVideo = PlayVideo();
+    const bool showsSkins = !showsVideo && !data->Skins.empty();
+    if (_objVideoRaw) _objVideoRaw->SetActive(showsVideo);
+    if (_skinGridView) {
+        _skinGridView->GetNode().SetActive(showsSkins);
+        _skinGridView->SetData(*data);
+    }
+    if (_rectTrsMain) _rectTrsMain->SetHeight(showsVideo || showsSkins ? TallHeight : ShortHeight);
+}
+
+void BlockDetailForm::ShowArrows() {
+    const bool browsable = _block->Type == BlockType::Body || _block->Type == BlockType::Wheel;
+    _indexInfo = browsable ? UIBuilderSystem::Instance().GetBuildIndexInfo(_block->Id) : BuildDataIndexInfo{};
+    if (_btnLeftBlock) _btnLeftBlock->GetNode().SetActive(_indexInfo.preBlockId > 0);
+    if (_btnRightBlock) _btnRightBlock->GetNode().SetActive(_indexInfo.nextBlockId > 0);
+}
+
+bool BlockDetailForm::PlayVideo() {
+    StopVideo();
+    if (_block->VideoName.empty() || !_videoPlayer || !_rawImage) return false;
+    _videoPlayer->SetClip(Assets::Load<VideoClip>(fmt::format("Assets/Resources/UIVideos/{}.webp", _block->VideoName)));
+    if (!_videoPlayer->Clip()) return false;
+    _videoPlayer->Play();
+    _rawImage->Source = _videoPlayer->TargetTexture();
+    return true;
+}
+
+void BlockDetailForm::StopVideo() {
+    if (_rawImage) _rawImage->Source = nullptr;
+    if (_videoPlayer) _videoPlayer->SetClip(nullptr);
+}
+
+std::array<float, 3> BlockDetailForm::GetFirstAttrRange() const {
+    return _remakeBGroupView ? _remakeBGroupView->GetFirstAttrRange() : std::array<float, 3>{};
+}
+
+/// The rows forget their changes when they are filled again.
+void BlockDetailForm::NoteTuning() { _tuned = _tuned || (_remakeBGroupView && _remakeBGroupView->IsAttrChanged()); }
+
+void BlockDetailForm::CloseClick() {
+    if (IsClosing()) return;
+    NoteTuning();
+    if (_tuned && _block && !GameGuideCtrl::Instance().IsInGuiding()) AnalyticsLog::develop_levelup(_block->Id);
+    Close();
+}
+
+void BlockDetailForm::OnClose(bool isShutdown) {
+    NoteTuning();
+    if (_tuned) GameLuncherEntry::UserRacing->Save();
+    StopVideo();
+    if (_block && !isShutdown) UIBuilderSystem::Instance().RemoveNewUnlockedBlock(_block->Id);
+    _block = nullptr;
+    RaceFormBase::OnClose(isShutdown);
+}
+
+void BlockDetailForm::Describe(Fields& fields) {
+    fields("Window", _rectTrsMain);
+    fields("CloseButton", _closeBtn);
+    fields("Previous", _btnLeftBlock);
+    fields("Next", _btnRightBlock);
+    fields("Title", _nameLabel);
+    fields("Description", _desLabel);
+    fields("Icon", _titleIconImage);
+    fields("VideoArea", _objVideoRaw);
+    fields("VideoPlayer", _videoPlayer);
+    fields("VideoImage", _rawImage);
+    fields("Skins", _skinGridView);
+    fields("PanelA", _remakeAGroupView);
+    fields("PanelB", _remakeBGroupView);
+}
+
+}  // namespace rt::VyRace

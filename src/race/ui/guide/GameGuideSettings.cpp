@@ -1,0 +1,31 @@
+#include "race/ui/guide/GameGuideSettings.h"
+
+#include "engine/scene/Fields.h"
+
+namespace rt::VyRace {
+
+void GameGuideSettings::Describe(Fields& fields) {
+    fields("BuildFindBtnStartPath", BuildFindBtnStartPath);
+    fields("BuildWheelLevel", BuildWheelLevel);
+    fields("BuildWheelBlockId", BuildWheelBlockId);
+    fields("BuildWheelDragEndPos", BuildWheelDragEndPos);
+    fields("BuildAccLevel", BuildAccLevel);
+    fields("BuildAccBlockId", BuildAccBlockId);
+    fields("BuildAccDragEndIndex", BuildAccDragEndIndex);
+    fields("BuildAccFindUseBtnPath", BuildAccFindUseBtnPath);
+    fields("KnowTerrainTagLevel", KnowTerrainTagLevel);
+    fields("KnowTerrainTagFindBlockPath", KnowTerrainTagFindBlockPath);
+    fields("RemakeLevel", RemakeLevel);
+    fields("GuideRemakeClickBFindPath", GuideRemakeClickBFindPath);
+    fields("GuideRemakeBtnAddBFindPath", GuideRemakeBtnAddBFindPath);
+    fields("GuideRemakeBtnDelBFindPath", GuideRemakeBtnDelBFindPath);
+    fields("GuideBuildWholeCarLevel", GuideBuildWholeCarLevel);
+    fields("GuideBuildWholeCarBoxBlockId", GuideBuildWholeCarBoxBlockId);
+    fields("GuideBuildWholeCarBoxDragEndGridPos", GuideBuildWholeCarBoxDragEndGridPos);
+    fields("GuideBuildWholeCarWheelBlockId", GuideBuildWholeCarWheelBlockId);
+    fields("GuideBuildWholeCarWheelDragEndGridPosA", GuideBuildWholeCarWheelDragEndGridPosA);
+    fields("GuideBuildWholeCarWheelDragEndGridPosB", GuideBuildWholeCarWheelDragEndGridPosB);
+    fields("GuideChangeModeLevel", GuideChangeModeLevel);
+}
+
+}  // namespace rt::VyRace
