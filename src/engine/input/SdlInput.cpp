@@ -57,6 +57,9 @@ bool TranslateSdlEvent(const SDL_Event& event, const SdlViewport& viewport) {
         case SDL_KEYDOWN: Input::PressKey(SDL_GetKeyName(event.key.keysym.sym)); return true;
         case SDL_KEYUP: Input::ReleaseKey(SDL_GetKeyName(event.key.keysym.sym)); return true;
         case SDL_TEXTINPUT: Input::Type(event.text.text); return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::ReleaseAll();
+            return false;
         default: return false;
     }
 }

@@ -44,7 +44,7 @@ PixelRect ToPixels(const Rect& rect) {
 void Ui::Start() {
     Registry::AddAs<RectTransform>("Rect");
     Registry::Add<Canvas, CanvasScaler, CanvasGroup, Clip, Image, RawImage, Particles, Text, WorldText, Button, Slider, TextInput,
-                  ScrollView, StackLayout, GridLayout, SizeFitter, Hotkey>();
+                  ScrollView, StackLayout, GridLayout, SizeFitter, Hotkey, SceneRaycaster>();
     Input::Reset();
     router = {};
 }

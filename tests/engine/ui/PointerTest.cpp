@@ -69,6 +69,17 @@ TEST_F(PointerTest, TheTopmostGraphicThatAcceptsThePointIsHit) {
     EXPECT_EQ(Ui::HitTest({50, 50}), &The<Image>("Floor"));
 }
 
+TEST_F(PointerTest, APointerThatMissesTheUiReachesATriggersHandler) {
+    Spawn(R"({"Camera": {}, "SceneRaycaster": {}})");
+    const Node& block = Spawn(R"({"Position": [0, 0, 10], "PressLog": {}, "Children": [{"BoxCollider": {"Size": 4, "IsTrigger": true}}]})");
+    Show(R"({"Rect": {"Size": 100}, "Image": {}})");
+    Tap(Middle);
+    Tap({0, 0});
+    EXPECT_EQ(block.Get<PressLog>()->Heard, "");
+    Tap(Middle + Vec2(60, 0));
+    EXPECT_EQ(block.Get<PressLog>()->Heard, "down up click ");
+}
+
 TEST_F(PointerTest, AKeyIsAnotherFingerAndAMaskStopsIt) {
     Show(R"({"Name": "Go", "Rect": {"Size": 200}, "Image": {}, "PressLog": {}, "Hotkey": {"Keys": ["Space"]}},
             {"Name": "Item", "Rect": {"Anchor": "BottomLeft", "Size": 200}, "Image": {}, "PressLog": {}},

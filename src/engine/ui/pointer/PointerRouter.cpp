@@ -16,6 +16,8 @@ constexpr int FirstKeyPointerId = 1000;
 
 Node* NodeAt(Vec2 point) {
     if (const Graphic* graphic = Ui::HitTest(point)) return &graphic->GetNode();
+    for (const SceneRaycaster* raycaster : Roster<SceneRaycaster>::Members() | std::views::reverse)
+        if (Node* node = raycaster->Cast(point)) return node;
     return nullptr;
 }
 
