@@ -26,6 +26,8 @@ void MainThread::RunPosted() {
     for (const auto& action : TakePosted()) action();
 }
 
-void MainThread::DropPosted() { TakePosted(); }
+void MainThread::DropPosted() {
+    TakePosted();
+}
 
 }  // namespace rt
