@@ -30,12 +30,13 @@ template <class T, auto Free>
 using Owned = std::unique_ptr<T, Deleter<Free>>;
 
 std::shared_ptr<const Typeface> Open(const std::string& name) {
+    static const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
     const Owned<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
-    if (!pattern) return nullptr;
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    if (!config || !pattern) return nullptr;
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    const Owned<FcPattern, FcPatternDestroy> match(FcFontMatch(nullptr, pattern.get(), &result));
+    const Owned<FcPattern, FcPatternDestroy> match(FcFontMatch(config.get(), pattern.get(), &result));
     FcChar8* file = nullptr;
     int index = 0;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return nullptr;
