@@ -21,14 +21,12 @@ struct Bounds {
 /// The axis-aligned box around a transformed one.
 inline Bounds Transformed(const Bounds& bounds, const Mat4& transform) {
     const Vec3 centre = transform * Vec4(bounds.Center(), 1), half = bounds.Size() / 2.f;
-    const Vec3 reach =
-        glm::abs(transform[0]) * half.x + glm::abs(transform[1]) * half.y + glm::abs(transform[2]) * half.z;
+    const Vec3 reach = glm::abs(transform[0]) * half.x + glm::abs(transform[1]) * half.y + glm::abs(transform[2]) * half.z;
     return {centre - reach, centre + reach};
 }
 
 inline float LargestScale(const Mat4& transform) {
-    return std::max(
-        {glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))});
+    return std::max({glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))});
 }
 
 }  // namespace rt

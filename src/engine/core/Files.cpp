@@ -1,34 +1,29 @@
 #include "engine/core/Files.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 namespace rt {
 
-std::optional<std::string> Files::Read(const std::filesystem::path& path) {
+std::optional<std::string> Files::Read(const std::filesystem::path& file) {
     std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::streamsize(size))) return std::nullopt;
-    return bytes;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || std::filesystem::is_directory(file, error)) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
 }
 
-std::filesystem::path Files::ProgramFolder() {
+bool Files::Write(const std::filesystem::path& file, std::string_view bytes) {
     std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "rattletrap-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "Can not make " + pattern);
-    _path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path draft = file.string() + ".new";
+    std::ofstream stream(draft, std::ios::binary);
+    stream << bytes;
+    stream.close();
+    if (!stream) return false;
+    std::filesystem::rename(draft, file, error);
+    return !error;
 }
 
 }  // namespace rt

@@ -3,64 +3,52 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
-#include <utility>
 
 namespace rt {
 
-/// Base of whatever a `Handle` can point at.
-class Tracked {
+/// Base of everything that a `Handle` can point at.
+class Object {
 public:
-    Tracked() = default;
-    Tracked(const Tracked&) = delete;
-    Tracked& operator=(const Tracked&) = delete;
-    virtual ~Tracked() { Expire(); }
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() { Expire(); }
 
 protected:
-    /// Makes every handle read as none from now on.
+    /// From now on, every handle to this object reads as none.
     void Expire() { *_alive = false; }
 
 private:
-    template <class>
+    template <class T>
     friend class Handle;
 
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-/// A reference that does not own its target and reads as none once the target is gone.
-/// It converts to and from a plain pointer, so keep a handle and pass a pointer or a reference.
+/// A pointer that reads as none once its target is gone. It can be stored and read where `T` is only declared.
 template <class T>
 class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* target) : _target(target), _alive(target ? static_cast<const Tracked*>(target)->_alive : nullptr) {}
-    Handle(T& target) : Handle(&target) {}
-    template <class Derived>
-    requires std::convertible_to<Derived*, T*> Handle(const Handle<Derived>& other)
-        : _target(other.Get()), _alive(other._alive) {}
+    Handle(T* target) : _target(target), _alive(target ? static_cast<const Object*>(target)->_alive : nullptr) {}
+    template <class TOther>
+    requires(!std::same_as<TOther, T> && std::convertible_to<TOther*, T*>) Handle(const Handle<TOther>& other) : Handle(other.Get()) {}
 
     T* Get() const { return _alive && *_alive ? _target : nullptr; }
-    operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
 
-    /// Tells a target that has gone from one that was never set.
+    /// It was set, and its target has died since.
     bool WasDestroyed() const { return _alive && !*_alive; }
 
-private:
-    template <class>
-    friend class Handle;
+    bool operator==(const Handle& other) const { return Get() == other.Get(); }
+    bool operator==(const T* other) const { return Get() == other; }
 
+private:
     T* _target = nullptr;
     std::shared_ptr<const bool> _alive;
 };
-
-/// Wraps a callback so that it does nothing once `owner` is gone.
-template <class Callback>
-auto WhileAlive(const Tracked& owner, Callback callback) {
-    return [guard = Handle<const Tracked>(owner), callback = std::move(callback)](auto&&... args) mutable {
-        if (guard) callback(std::forward<decltype(args)>(args)...);
-    };
-}
 
 }  // namespace rt

@@ -1,8 +1,8 @@
 #include "engine/core/Json.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
+
+#include <charconv>
 
 namespace rt {
 

@@ -1,42 +1,27 @@
 #include "engine/core/Log.h"
 
-#include <atomic>
-#include <cstdio>
 #include <mutex>
 #include <utility>
+
+#include "engine/core/EnumName.h"
 
 namespace rt {
 namespace {
 
-std::atomic<LogLevel> filter = LogLevel::Debug;
-std::atomic<int> errorCount = 0;
-std::recursive_mutex sinkMutex;
-Log::Sink currentSink;
+Log::Sink& CurrentSink() {
+    static Log::Sink sink = [](LogLevel level, std::string_view message) { fmt::print(stderr, "[{}] {}\n", EnumName(level), message); };
+    return sink;
+}
 
 }  // namespace
 
-void Log::SetFilter(LogLevel lowest) {
-    filter = lowest;
-}
+Log::Sink Log::Redirect(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
 
-Log::Sink Log::Redirect(Sink sink) {
-    const std::scoped_lock lock(sinkMutex);
-    return std::exchange(currentSink, std::move(sink));
-}
-
-int Log::ErrorCount() {
-    return errorCount;
-}
-
-void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args) {
-    if (level < filter) return;
-    if (level == LogLevel::Error) ++errorCount;
-    const std::string line = fmt::vformat(format, args);
-
-    const std::scoped_lock lock(sinkMutex);
-    if (currentSink) return currentSink(level, line);
-    static constexpr const char* Labels[] = {"debug", "info", "warning", "error"};
-    std::fprintf(stderr, "[%s] %s\n", Labels[int(level)], line.c_str());
+void Log::Write(LogLevel level, fmt::string_view pattern, fmt::format_args args) {
+    if (level < Threshold) return;
+    static std::mutex mutex;  // the services log from their own threads
+    const std::scoped_lock lock(mutex);
+    CurrentSink()(level, fmt::vformat(pattern, args));
 }
 
 }  // namespace rt

@@ -26,8 +26,6 @@ void MainThread::RunPosted() {
     for (const auto& action : TakePosted()) action();
 }
 
-void MainThread::DropPosted() {
-    TakePosted();
-}
+void MainThread::DropPosted() { TakePosted(); }
 
 }  // namespace rt

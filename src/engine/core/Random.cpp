@@ -1,36 +1,31 @@
 #include "engine/core/Random.h"
 
+#include <cmath>
+#include <random>
+
 namespace rt {
+namespace {
 
-// SplitMix64, and our own ranges: the standard distributions differ between libraries, which would break replays.
-uint32_t RandomStream::Next() {
-    uint64_t bits = _state += 0x9E3779B97F4A7C15;
-    bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
-    bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
-    return uint32_t((bits ^ bits >> 31) >> 32);
-}
+// The standard's distributions differ between libraries, so only its generator is used.
+std::mt19937 generator;
 
-int RandomStream::Range(int min, int max) {
+}  // namespace
+
+void Random::Seed(std::uint32_t seed) { generator.seed(seed); }
+
+float Random::Value() { return static_cast<float>(generator() >> 8) * 0x1p-24f; }
+
+float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+int Random::Range(int min, int max) {
     if (max <= min) return min;
-    return int(min + int64_t(uint64_t(int64_t(max) - min) * Next() >> 32));
+    const auto count = static_cast<std::uint64_t>(std::int64_t{max} - min);
+    return static_cast<int>(min + static_cast<std::int64_t>(generator() * count >> 32));
 }
 
-float RandomStream::Value() {
-    return float(Next() >> 8) / float(0xFFFFFF);
-}
-
-Vec2 RandomStream::InsideUnitCircle() {
-    for (;;) {
-        const Vec2 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (glm::dot(point, point) <= 1) return point;
-    }
-}
-
-Vec3 RandomStream::InsideUnitSphere() {
-    for (;;) {
-        const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (glm::dot(point, point) <= 1) return point;
-    }
+Vec2 Random::InsideUnitCircle() {
+    const float angle = Range(0.f, glm::two_pi<float>());
+    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
 }  // namespace rt

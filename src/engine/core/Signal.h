@@ -1,101 +1,82 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
 
 namespace rt {
 
-/// Keeps one handler connected, until it is destroyed, reset or assigned over.
-class [[nodiscard]] Subscription {
+/// Keeps a handler subscribed until it is destroyed, reassigned or reset. It may outlive its signal.
+class Subscription {
 public:
-    /// What a subscription shares with its signal.
-    struct Link {
-        bool Connected = true;
-    };
-
     Subscription() = default;
-    explicit Subscription(std::weak_ptr<Link> link) : _link(std::move(link)) {}
-    Subscription(Subscription&&) noexcept = default;
+    Subscription(Subscription&&) = default;
     Subscription& operator=(Subscription&& other) noexcept {
-        Reset();
-        _link = std::move(other._link);
+        Subscription ending(std::move(other));
+        std::swap(_subscribed, ending._subscribed);
         return *this;
     }
     ~Subscription() { Reset(); }
 
     void Reset() {
-        if (const auto link = std::exchange(_link, {}).lock()) link->Connected = false;
+        if (const auto subscribed = std::exchange(_subscribed, nullptr)) *subscribed = false;
     }
-    explicit operator bool() const {
-        const auto link = _link.lock();
-        return link && link->Connected;
-    }
+    explicit operator bool() const { return _subscribed && *_subscribed; }
 
 private:
-    std::weak_ptr<Link> _link;
+    template <class... TArgs>
+    friend class Signal;
+
+    std::shared_ptr<bool> _subscribed;
 };
 
-/// Subscriptions that end together.
-class Subscriptions {
-public:
-    void operator+=(Subscription subscription) { _all.push_back(std::move(subscription)); }
-    void Clear() { _all.clear(); }
-    bool IsEmpty() const { return _all.empty(); }
-
-private:
-    std::vector<Subscription> _all;
-};
-
-/// Calls its handlers in the order they connected. One added during a call misses it; one removed does not run.
-/// A handler may destroy the signal itself.
-template <class... Args>
+/// An event. Handlers run in the order they subscribed; one added during an emission misses it, one removed does not run.
+/// A handler may destroy the signal.
+template <class... TArgs>
 class Signal {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = std::function<void(TArgs...)>;
 
-    Signal() = default;
-    Signal(Signal&&) noexcept = default;
-    Signal& operator=(Signal&&) noexcept = default;
-    ~Signal() { Clear(); }
-
-    /// Connected for as long as the subscription is kept.
-    Subscription Subscribe(Handler handler) { return Subscription(Add(std::move(handler), nullptr)); }
-    /// Connected for as long as `owner` lives.
-    void Connect(const Tracked& owner, Handler handler) { Add(std::move(handler), &owner); }
-
-    void Disconnect(const Tracked& owner) {
-        for (const auto& slot : _slots) slot->Connected &= slot->Owner.Get() != &owner;
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
+        Subscription subscription;
+        subscription._subscribed = Add(std::move(handler)).Subscribed;
+        return subscription;
     }
+
+    /// Subscribes for as long as the owner lives.
+    void Listen(const Object& owner, Handler handler) { Add(std::move(handler)).Owner = &owner; }
+
+    void Emit(TArgs... args) const {
+        for (const auto& slot : std::vector(_slots)) {
+            if (slot->IsLive()) slot->Run(args...);
+        }
+    }
+
     void Clear() {
-        for (const auto& slot : std::exchange(_slots, {})) slot->Connected = false;
+        for (const auto& slot : std::exchange(_slots, {})) *slot->Subscribed = false;
     }
-    bool IsEmpty() const {
-        for (const auto& slot : _slots) {
-            if (slot->IsLive()) return false;
-        }
-        return true;
-    }
-
-    void operator()(Args... args) const {
-        for (const auto slots = _slots; const auto& slot : slots) {
-            if (slot->IsLive()) slot->Call(args...);
-        }
+    bool Empty() const {
+        return std::ranges::none_of(_slots, [](const auto& slot) { return slot->IsLive(); });
     }
 
 private:
-    struct Slot : Subscription::Link {
-        Handler Call;
-        Handle<const Tracked> Owner;
+    struct Slot {
+        Handler Run;
+        std::shared_ptr<bool> Subscribed = std::make_shared<bool>(true);
+        Handle<const Object> Owner;
 
-        bool IsLive() const { return Connected && !Owner.WasDestroyed(); }
+        bool IsLive() const { return *Subscribed && !Owner.WasDestroyed(); }
     };
 
-    std::shared_ptr<Slot> Add(Handler handler, const Tracked* owner) {
+    Slot& Add(Handler handler) {
         std::erase_if(_slots, [](const auto& slot) { return !slot->IsLive(); });
-        return _slots.emplace_back(std::make_shared<Slot>(Slot{{}, std::move(handler), owner}));
+        Slot& slot = *_slots.emplace_back(std::make_shared<Slot>());
+        slot.Run = std::move(handler);
+        return slot;
     }
 
     std::vector<std::shared_ptr<Slot>> _slots;

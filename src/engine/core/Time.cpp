@@ -1,55 +1,65 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
-#include <atomic>
 #include <ctime>
 
 namespace rt {
 namespace {
 
-std::atomic<bool> simulated = false;
-std::atomic<double> simulatedSeconds = 0;  ///< since the epoch
+struct Clock {
+    float Delta = 0;
+    float UnscaledDelta = 0;
+    double Now = 0;
+    double RealNow = 0;
+    double Unsimulated = 0;  ///< scaled seconds that no fixed step has covered yet
+    std::int64_t Frame = 0;
+    bool InFixedStep = false;
+    std::optional<Time::WallTime> SimulatedStart;
+} state;
+
+Time::WallTime::duration SinceStart() {
+    return std::chrono::duration_cast<Time::WallTime::duration>(std::chrono::duration<double>(state.RealNow));
+}
 
 }  // namespace
 
-void Time::BeginFrame(float realDelta, bool frozen) {
-    ++_state.Frame;
-    _state.Real += realDelta;
-    _state.UnscaledDelta = std::clamp(realDelta, 0.0f, MaxDelta);
-    _state.UnscaledNow += _state.UnscaledDelta;
-    _state.Delta = frozen ? 0 : _state.UnscaledDelta * _state.Scale;
-    _state.Now += _state.Delta;
-    simulatedSeconds += realDelta;
+float Time::Delta() { return state.InFixedStep ? FixedDelta : state.Delta; }
+float Time::UnscaledDelta() { return state.UnscaledDelta; }
+double Time::Now() { return state.Now; }
+double Time::RealNow() { return state.RealNow; }
+std::int64_t Time::Frame() { return state.Frame; }
+float Time::FixedAlpha() { return std::min(static_cast<float>(state.Unsimulated / FixedDelta), 1.f); }
+
+Time::WallTime Time::UtcNow() { return state.SimulatedStart ? *state.SimulatedStart + SinceStart() : std::chrono::system_clock::now(); }
+
+std::chrono::local_seconds Time::LocalNow() {
+    const std::time_t utc = std::chrono::system_clock::to_time_t(UtcNow());
+    std::tm local{};
+    if (!state.SimulatedStart) localtime_r(&utc, &local);
+    return std::chrono::local_seconds(std::chrono::seconds(utc + local.tm_gmtoff));
 }
 
-bool Time::BeginFixedStep() {
-    if (_state.FixedNow + FixedDelta > _state.Now) return false;
-    _state.FixedNow += FixedDelta;
-    return _state.InFixedStep = true;
+void Time::SimulateWallClock(WallTime now) { state.SimulatedStart = now - SinceStart(); }
+
+void Time::Reset() {
+    state = {};
+    Scale = 1;
+    Suspended = false;
 }
 
-WallClock::UtcTime WallClock::Utc() {
-    if (simulated) return UtcTime(std::chrono::round<Duration>(std::chrono::duration<double>(simulatedSeconds)));
-    return std::chrono::floor<Duration>(std::chrono::system_clock::now());
+void Time::Advance(float realSeconds) {
+    ++state.Frame;
+    state.RealNow += realSeconds;
+    state.UnscaledDelta = std::min(realSeconds, MaxDelta);
+    state.Delta = Suspended ? 0 : state.UnscaledDelta * Scale;
+    state.Now += state.Delta;
+    state.Unsimulated += state.Delta;
 }
 
-WallClock::LocalTime WallClock::Local() {
-    const UtcTime utc = Utc();
-    std::tm zone{};
-    if (!simulated) {
-        const std::time_t seconds = std::chrono::system_clock::to_time_t(utc);
-        localtime_r(&seconds, &zone);
-    }
-    return LocalTime(utc.time_since_epoch() + std::chrono::seconds(zone.tm_gmtoff));
-}
-
-void WallClock::Simulate(std::optional<UtcTime> start) {
-    if (start) simulatedSeconds = std::chrono::duration<double>(start->time_since_epoch()).count();
-    simulated = start.has_value();
-}
-
-bool WallClock::IsSimulated() {
-    return simulated;
+bool Time::NextFixedStep() {
+    state.InFixedStep = state.Unsimulated >= FixedDelta;
+    if (state.InFixedStep) state.Unsimulated -= FixedDelta;
+    return state.InFixedStep;
 }
 
 }  // namespace rt

@@ -6,62 +6,44 @@
 
 namespace rt {
 
-/// The game's clocks, in seconds since its world began. The world's loop advances them.
+/// The one source of time. It moves only when the world is stepped.
 class Time {
 public:
-    static constexpr float FixedDelta = 0.02f;
-    /// The most that one frame may advance the game, so that a stall does not become a leap.
-    static constexpr float MaxDelta = 0.1f;
+    using WallTime = std::chrono::system_clock::time_point;
 
-    /// This frame's game time; the fixed step while one runs.
-    static float Delta() { return _state.InFixedStep ? FixedDelta : _state.Delta; }
-    static float Now() { return float(PreciseNow()); }
-    static double PreciseNow() { return _state.InFixedStep ? _state.FixedNow : _state.Now; }
-    /// How far this frame lies past the last fixed step, in [0, 1), for interpolation.
-    static float FixedFraction() { return float((_state.Now - _state.FixedNow) / FixedDelta); }
-    static bool InFixedStep() { return _state.InFixedStep; }
+    static constexpr float FixedDelta = 0.02f;  ///< seconds
+    static constexpr float MaxDelta = 0.1f;     ///< seconds; a longer frame counts as this long
 
-    /// Like `Delta` and `Now`, whatever the game speed.
-    static float UnscaledDelta() { return _state.UnscaledDelta; }
-    static float UnscaledNow() { return float(_state.UnscaledNow); }
-    /// Neither scaled nor clamped.
-    static double Real() { return _state.Real; }
-    static int64_t Frame() { return _state.Frame; }
+    /// The game's speed. At 0, physics, tweens, waits and delayed calls stand still.
+    static inline float Scale = 1;
+    /// Stops scaled time without touching the game's speed, while something else has the screen.
+    static inline bool Suspended = false;
 
-    /// Game speed: 0 stops game time, physics, tweens, waits and delayed calls.
-    static float Scale() { return _state.Scale; }
-    static void SetScale(float scale) { _state.Scale = scale > 0 ? scale : 0; }
+    /// Scaled seconds of this frame; inside a fixed step, that step's.
+    static float Delta();
+    static float UnscaledDelta();
+    /// Scaled seconds since the start.
+    static double Now();
+    /// Unscaled seconds since the start, stalls included.
+    static double RealNow();
+    /// Counts from 1; 0 before the first frame.
+    static std::int64_t Frame();
+    /// How far this frame is from the last fixed step towards the next, 0 to 1.
+    static float FixedAlpha();
+
+    static WallTime UtcNow();
+    /// What a clock on the wall shows. A simulated one hangs in Greenwich.
+    static std::chrono::local_seconds LocalNow();
+    /// From now on the wall clock reads `now` plus the time that the world is stepped by.
+    static void SimulateWallClock(WallTime now);
 
 private:
     friend class World;
 
-    struct State {
-        double Now, FixedNow, UnscaledNow, Real;
-        float Delta, UnscaledDelta, Scale;
-        int64_t Frame;
-        bool InFixedStep;
-    };
-
-    static void Reset() { _state = {.Scale = 1}; }
-    static void BeginFrame(float realDelta, bool frozen);
-    /// Enters the next fixed step if game time has reached it.
-    static bool BeginFixedStep();
-    static void EndFixedStep() { _state.InFixedStep = false; }
-
-    static inline State _state{.Scale = 1};
-};
-
-/// The date and the time of day. Any thread may read it.
-struct WallClock {
-    using Duration = std::chrono::milliseconds;
-    using UtcTime = std::chrono::sys_time<Duration>;
-    using LocalTime = std::chrono::local_time<Duration>;
-
-    static UtcTime Utc();
-    static LocalTime Local();
-    /// From now on the clock reads `start` plus the frames played, in a zone equal to UTC. None is the real clock.
-    static void Simulate(std::optional<UtcTime> start);
-    static bool IsSimulated();
+    static void Reset();
+    static void Advance(float realSeconds);
+    /// Whether a further fixed step is due in this frame; if so, it has begun.
+    static bool NextFixedStep();
 };
 
 }  // namespace rt

@@ -1,15 +1,14 @@
 #include "engine/core/TypeName.h"
 
+#include <cxxabi.h>
+
 #include <cstdlib>
 #include <memory>
-
-#include <cxxabi.h>
 
 namespace rt {
 
 std::string FullTypeName(std::type_index type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     return name ? name.get() : type.name();
 }
 
