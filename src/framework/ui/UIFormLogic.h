@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 
 namespace rt {

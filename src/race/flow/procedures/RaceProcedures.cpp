@@ -1,0 +1,145 @@
+#include "race/flow/procedures/RaceProcedures.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "framework/base/ObjectPoolComponent.h"
+#include "framework/entity/EntityComponent.h"
+#include "framework/resource/SceneComponent.h"
+#include "framework/ui/UIEvents.h"
+#include "race/builder/placing/BlockPlacer.h"
+#include "race/flow/GameProgressMgr.h"
+#include "race/flow/LevelSceneManager.h"
+#include "race/flow/data/RaceAssetUtility.h"
+#include "race/flow/data/RaceRows.h"
+#include "race/flow/data/RaceUserComponent.h"
+#include "race/ui/build/BuildForm.h"
+#include "race/ui/guide/GameGuideCtrl.h"
+#include "race/ui/inventory/UIBuilderSystem.h"
+#include "shell/GameLuncherEntry.h"
+#include "shell/assets/SoComponent.h"
+#include "shell/boot/ProcedurePreload.h"
+#include "shell/splash/SplashView.h"
+#include "shell/tables/DataTableExtension.h"
+
+namespace rt::VyRace {
+namespace {
+
+constexpr std::array LoadSoList{"GameSetting", "Terrain2BlockMap", "CarportConfigSo"};
+
+// How full the splash's bar gets at each stage, and the seconds that it takes.
+constexpr float PreloadFill = 0.6f;
+constexpr float LevelFill = 0.9f;
+constexpr float SlowFillSeconds = 1;
+constexpr float QuickFillSeconds = 0.2f;
+
+void FillSplash(float fill, float seconds, std::function<void()> then = {}) {
+    SplashView& splash = *SplashView::Instance;
+    splash.SetLoadProgressAnim(splash.GetCurLoadProgressValue(), fill, seconds, std::move(then));
+}
+
+bool IsRaceMode() { return GameLuncherEntry::CurGameContent() == GameContentTypeEnum::Race; }
+
+std::string LauncherScene() { return std::string(GameProgressMgr::RaceLauncherSceneAssetPath); }
+
+}  // namespace
+
+void ProcedurePreloadRace::OnEnter() {
+    _isStartLoadAsset = false;
+    _awaited.clear();
+    FillSplash(PreloadFill, SlowFillSeconds);
+
+    EventComponent& events = *GameLuncherEntry::Event;
+    _subscriptions.push_back(events.Subscribe<LoadSceneSuccessEventArgs>([this](const auto& event) {
+        if (event.UserData == this) LoadAssets();
+    }));
+    _subscriptions.push_back(events.Subscribe<LoadDataTableSuccessEventArgs>([this](const auto& event) {
+        if (event.UserData == this && _awaited.erase(event.AssetName)) Log::Info("Load data table '{0}' OK.", event.AssetName);
+    }));
+    _subscriptions.push_back(events.Subscribe<LoadDataTableFailureEventArgs>([this](const auto& event) {
+        if (event.UserData == this)
+            Log::Error("Can not load data table '{0}' from '{0}' with error message '{1}'.", event.AssetName, event.ErrorMessage);
+    }));
+    _subscriptions.push_back(events.Subscribe<LoadSoSuccessEventArgs>([this](const auto& event) {
+        if (event.UserData == this && _awaited.erase(event.SoAssetName)) Log::Info("Load So '{0}' OK.", event.SoAssetName);
+    }));
+    GameLuncherEntry::Scene->LoadScene(LauncherScene(), 0, this);
+}
+
+void ProcedurePreloadRace::LoadAssets() {
+    for (const std::string_view name : DataTableNameDefine::STATEMENT) {
+        const std::string& path = *_awaited.insert(RaceAssetUtility::GetDataTableAsset(name, false)).first;
+        DataTableExtension::LoadDataTable(*GameLuncherEntry::DataTable, GameAssemblyTypeEnum::Race, name, path, this);
+    }
+    for (const char* name : LoadSoList)
+        GameLuncherEntry::So->LoadSo<Asset>(*_awaited.insert(RaceAssetUtility::GetSoAsset(name)).first, this);
+    _isStartLoadAsset = true;
+}
+
+void ProcedurePreloadRace::OnUpdate(float, float) {
+    if (_isStartLoadAsset && _awaited.empty()) ChangeState<ProcedureMainRace>();
+}
+
+void ProcedurePreloadRace::OnLeave(bool) { _subscriptions.clear(); }
+
+void ProcedureMainRace::OnEnter() {
+    _isLoadSceneCompleted = false;
+    FillSplash(1, SlowFillSeconds);
+    _levelLoaded = LevelSceneManager::Instance().OnLevelSceneLoadEvent.Subscribe([this](const std::string&, const std::any&) {
+        _levelLoaded.Reset();
+        FinishProgress(LevelFill);
+    });
+    _formOpened = GameLuncherEntry::Event->Subscribe<OpenUIFormSuccessEventArgs>([this](const OpenUIFormSuccessEventArgs& event) {
+        if (!event.As<BuildForm>()) return;
+        _formOpened.Reset();
+        FinishProgress(1);
+    });
+
+    GameLuncherEntry::UserRacing->Init();
+    UIBuilderSystem::Instance().AddDefaultFreeBlockToSetting();
+    GameProgressMgr::Instance().Init();
+    GameGuideCtrl::Instance().InitGameGuide();
+    UIBuilderSystem::Instance().Init();
+}
+
+void ProcedureMainRace::FinishProgress(float fill) {
+    FillSplash(fill, QuickFillSeconds, [this] { _isLoadSceneCompleted = true; });
+}
+
+void ProcedureMainRace::OnUpdate(float, float) {
+    // The build screen, with its mode button, is there a moment before the bar is full.
+    if (!IsRaceMode()) return ChangeState<ProcedureInGameRace>();
+    if (!_isLoadSceneCompleted) return;
+    SplashView::Instance->SetActivateState(false);
+    ChangeState<ProcedureInGameRace>();
+}
+
+void ProcedureInGameRace::OnEnter() {
+    _isChangeMode = false;
+    _modeChanged = GameLuncherEntry::Event->Subscribe<ChangeGameModeEventArgs>([this](const auto&) { LeaveIfModeChanged(); });
+    LeaveIfModeChanged();
+}
+
+void ProcedureInGameRace::LeaveIfModeChanged() {
+    if (IsRaceMode() || std::exchange(_isChangeMode, true)) return;
+    GameProgressMgr::Instance().Shutdown();
+    BlockPlacer::Instance().ClearBuildGridData();
+    GameLuncherEntry::Entity->HideAllLoadedEntities();
+    GameLuncherEntry::Entity->HideAllLoadingEntities();
+    GameLuncherEntry::ObjectPool->ReleaseAllUnused();
+
+    LevelSceneManager::Instance().UnloadCurLevel();
+    GameLuncherEntry::Scene->UnloadScene(LauncherScene());
+    for (const std::string_view name : DataTableNameDefine::STATEMENT) {
+        DataTableExtension::UnloadDataTable(*GameLuncherEntry::DataTable, GameAssemblyTypeEnum::Race, name);
+    }
+    for (const char* name : LoadSoList) GameLuncherEntry::So->UnloadSo(RaceAssetUtility::GetSoAsset(name));
+}
+
+void ProcedureInGameRace::OnUpdate(float, float) {
+    if (_isChangeMode) ChangeState<ProcedurePreload>();
+}
+
+void ProcedureInGameRace::OnLeave(bool) { _modeChanged.Reset(); }
+
+}  // namespace rt::VyRace

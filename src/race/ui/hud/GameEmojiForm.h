@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/tween/Tween.h"
+#include "race/ui/common/RaceFormBase.h"
+
+namespace rt {
+class Image;
+}
+
+namespace rt::VyRace {
+
+struct PlayerDataInGame;
+
+enum class GameCarEmojiTypeEnum { BeOutdone, Outdone, RankOne, RankTwo };
+
+/// Faces over the cars: the one that takes the lead gloats, and the one that loses it sulks.
+class GameEmojiForm final : public RaceFormBase {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Replaces whatever is showing.
+    void ShowGameEndRankEmoji(const PlayerDataInGame& firstData, const PlayerDataInGame& secondData);
+
+private:
+    struct Emoji {
+        Handle<Image> Picture;
+        Tween Anim;
+    };
+
+    void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown) override;
+    void DisplayEmojiAnim(Emoji& emoji, GameCarEmojiTypeEnum type, float duration, const PlayerDataInGame& racer, bool forceReplaceAnim);
+    void Follow(Node& picture, const Node& car) const;
+    static void Park(Emoji& emoji);
+
+    Emoji _first;
+    Emoji _second;
+    Subscription _rankChanged;
+};
+
+}  // namespace rt::VyRace

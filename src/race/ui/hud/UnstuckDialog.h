@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace rt {
+class Image;
+class RectTransform;
+class Text;
+class VyButton;
+}  // namespace rt
+
+namespace rt::VyRace {
+
+/// Slides in when the player's car is stuck, and moves the car to the next checkpoint on a tap or after a countdown.
+class UnstuckDialog : public Component {
+public:
+    /// None while there is no HUD.
+    static inline Handle<UnstuckDialog> Instance;
+
+    void Describe(Fields& fields) override;
+
+    /// Ignored while there is no checkpoint ahead of the player's car.
+    void StaticCarTrappedDetectionOnStaticCarTrappedEvent(bool isTrapped);
+    void Show();
+    void Dismiss();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    void Slide(float toX);
+    void StartAutoUnstuck();
+    void SetNewPos(bool isAuto);
+    RectTransform& Frame() const;
+
+    Handle<VyButton> _unstuckBtn;
+    Handle<Image> _imgUnstuckBg;
+    Handle<Text> _txtUnstuck;
+    float _showWidth = 210;  ///< canvas units: it rests at this anchored x, and hides at its opposite
+
+    bool _isOpen = false;
+    Tween _mover;
+    Tween _unstuckAnimSeq;
+};
+
+}  // namespace rt::VyRace

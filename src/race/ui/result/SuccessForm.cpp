@@ -1,0 +1,152 @@
+#include "race/ui/result/SuccessForm.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "race/flow/AnalyticsLog.h"
+#include "race/flow/GameProgressMgr.h"
+#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/RaceUserComponent.h"
+#include "race/ui/result/ResultForms.h"
+#include "shell/services/AdComponent.h"
+#include "shell/ui/UniversalUIExtension.h"
+#include "shell/ui/VyButton.h"
+
+namespace rt::VyRace {
+namespace {
+
+constexpr int FirstLevelWithBar = 5;
+/// The edges of the bar's segments, as the arrow's local x.
+constexpr std::array RewardArrowPosXs{-460.f, -360.f, -224.f, -84.f, 90.f, 230.f, 360.f, 450.f};
+constexpr std::array RewardRateValues{2, 3, 4, 5, 4, 3, 2};
+constexpr Vec3 MarkedScale{1.4f, 1.4f, 1};
+constexpr float LightReach = 340;  ///< canvas units to either side
+
+// In seconds.
+constexpr float ArrowSweep = 1;
+constexpr float LightSweep = 0.4f;
+constexpr float LightRest = 1;
+constexpr float PlainButtonDelay = 2;
+constexpr float VideoDelay = 0.3f;
+
+bool IsFirst() { return GameProgressMgr::Instance().AmIFirstRank; }
+
+bool IsShowAdvanceReward() { return IsFirst() && GameLuncherEntry::UserRacing->GetUILevelId() > 1; }
+
+void SetLocalX(Node& node, float x) { node.SetLocalPosition({x, node.LocalPosition().y, 0}); }
+
+}  // namespace
+
+void SuccessForm::Describe(Fields& fields) {
+    fields.Required("RankDesc", _txtRankDesc);
+    fields.Required("Confetti", _confetti);
+    fields.Required("RewardNode", _rewardNode);
+    fields.Required("RewardBar", _rewardBar);
+    fields.Required("Arrow", _arrow);
+    fields.Required("MainReward", _btnMainReward);
+    fields.Required("SubReward", _btnSubReward);
+    fields.Required("RewardRate", _txtRewardRate);
+    fields.Required("CoinCount", _txtCoinCount);
+    fields.Required("AdvanceEffect", _advanceEffect);
+    fields.Required("EffectLight", _effectLight);
+    fields.Required("RewardNode2", _rewardNode2);
+    fields.Required("Node2GoldCount", _txtNode2GoldCount);
+    fields.Required("GetNode2Reward", _btnGetNode2Reward);
+}
+
+void SuccessForm::OnInit(const std::any& userData) {
+    RaceFormBase::OnInit(userData);
+    _btnMainReward->Clicked.Listen(*this, [this] { OnClickBtnMainReward(); });
+    for (const auto& button : {_btnSubReward, _btnGetNode2Reward})
+        button->Clicked.Listen(*this, [this] { Claim(PlainReward, RaceResult::Gold(), 1); });
+}
+
+void SuccessForm::OnOpen(const std::any& userData) {
+    RaceFormBase::OnOpen(userData);
+    _txtRankDesc->SetText(RaceResult::Title());
+    _confetti->SetActive(IsFirst());
+    _rewardNode->SetActive(false);
+    _rewardNode2->SetActive(false);
+    _hadGetReward = false;
+}
+
+void SuccessForm::OnClose(bool isShutdown) {
+    OnClickRewardBtnEvent.Clear();
+    ClearRewardArrowAnim();
+    RaceFormBase::OnClose(isShutdown);
+}
+
+void SuccessForm::ShowRewardBtns() {
+    if (GameLuncherEntry::UserRacing->GetUILevelId() < FirstLevelWithBar) {
+        _txtNode2GoldCount->SetText(RaceResult::RewardText());
+        return _rewardNode2->SetActive(true);
+    }
+    _rewardNode->SetActive(true);
+    ClearRewardArrowAnim();
+    ShowMainRewardBtn();
+    _btnSubReward->GetNode().SetActive(false);
+    Sequence(*this).AppendInterval(PlainButtonDelay).AppendCallback([this] { _btnSubReward->GetNode().SetActive(true); });
+}
+
+void SuccessForm::ShowMainRewardBtn() {
+    _advanceEffect->SetActive(IsShowAdvanceReward());
+    if (Image* face = _btnMainReward->TargetImage()) {
+        face->OverrideSprite = nullptr;
+        if (!IsShowAdvanceReward()) UniversalUIExtension::SetOverSprite(*face, "AtlasLevelProgress", "ordinary_btn");
+    }
+    SetLocalX(*_effectLight, -LightReach);
+    Sequence(*this)
+        .Append(_effectLight->TweenLocalX(LightReach, LightSweep).Ease(Easing::Linear))
+        .AppendInterval(LightRest)
+        .Loops(Tween::Forever);
+
+    SetLocalX(*_arrow, RewardArrowPosXs.front());
+    FollowArrow();
+    Sequence(*this)
+        .Append(_arrow->TweenLocalX(RewardArrowPosXs.back(), ArrowSweep).Ease(Easing::Linear))
+        .Loops(Tween::Forever, LoopType::Yoyo)
+        .OnUpdate([this] { FollowArrow(); });
+}
+
+void SuccessForm::FollowArrow() {
+    // An edge belongs to the segment on its left.
+    const auto innerEdges = std::span(RewardArrowPosXs).subspan(1, RewardRateValues.size() - 1);
+    _rewardArrowStandIndex = static_cast<int>(std::ranges::lower_bound(innerEdges, _arrow->LocalPosition().x) - innerEdges.begin());
+    for (int mark = 0; mark < _rewardBar->ChildCount(); ++mark)
+        _rewardBar->Child(mark)->SetLocalScale(mark == _rewardArrowStandIndex ? MarkedScale : Vec3(1));
+    const int rate = RewardRateValues[_rewardArrowStandIndex];
+    UniversalUIExtension::SetLocalText(*_txtRewardRate, "Get {0}x", rate);
+    _txtCoinCount->SetText(std::to_string(rate * RaceResult::Gold()));
+}
+
+void SuccessForm::ClearRewardArrowAnim() {
+    Tween::KillAll(*this);
+    _btnSubReward->GetNode().SetActive(true);
+}
+
+void SuccessForm::OnClickBtnMainReward() {
+    if (_hadGetReward) return;
+    ClearRewardArrowAnim();
+    AnalyticsLog::game_complete(IsFirst(), true);
+    const int rate = RewardRateValues[_rewardArrowStandIndex];
+    const int gold = RaceResult::Gold();
+    Log::Info("激励倍率rateValue={0} ;gold={1} ;GetGold={2}", rate, gold, GameLuncherEntry::UserRacing->GetGold());
+    const auto payOut = [form = Handle<SuccessForm>(this), opening = SerialId(), gold, rate] {
+        if (form && form->SerialId() == opening) form->Claim(MultipliedReward, gold * rate, rate);
+    };
+    // A plain claim in the meantime kills this wait with the other animations.
+    Sequence(*this).AppendInterval(VideoDelay).AppendCallback([payOut] { GameLuncherEntry::Ad->PlayRewardAd(payOut, "通关奖励"); });
+}
+
+void SuccessForm::Claim(int rewardType, int goldCount, int rate) {
+    if (std::exchange(_hadGetReward, true)) return;
+    ClearRewardArrowAnim();
+    _rewardNode->SetActive(false);
+    _rewardNode2->SetActive(false);
+    OnClickRewardBtnEvent.Emit(rewardType, goldCount, rate);
+}
+
+}  // namespace rt::VyRace
