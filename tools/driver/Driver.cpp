@@ -105,30 +105,27 @@ void Driver::Drag(Command& command, Reply& reply) {
     Command press(command.Word("the first target"));
     const std::string destination = command.Word("the second target");
     PointOf(destination);  // a bad one fails before anything is picked up
+    Command move(destination);
     Press(press, reply);
-    Slide(FirstFingerId, PointOf(destination));
-    // What is dragged may hang away from the finger.
-    if (const auto dragged = ModeProbe::Current().DraggedPoint())
-        Slide(FirstFingerId, _pointers[FirstFingerId] + PointOf(destination) - *dragged);
-    Release(press, reply);
+    Move(move, reply);
+    Release(move, reply);
 }
 
 void Driver::Press(Command& command, Reply&) {
     const Vec2 point = PointOf(command.Word("the target"));
     const int pointer = PointerOf(command);
-    if (!_pointers.emplace(pointer, point).second) throw Failure("that pointer is down already");
+    if (!_pointers.emplace(pointer, Finger{point, ModeProbe::Current().DragOffset(point)}).second)
+        throw Failure("that pointer is down already");
     Input::PressPointer(pointer, point);
     Frames(HoldFrames);
 }
 
 void Driver::Move(Command& command, Reply&) {
     const Vec2 point = PointOf(command.Word("the target"));
-    Slide(PointerOf(command), point);
-}
-
-void Driver::Slide(int pointer, Vec2 to) {
+    const int pointer = PointerOf(command);
     if (!_pointers.contains(pointer)) throw Failure("that pointer is not down");
-    const Vec2 from = std::exchange(_pointers[pointer], to);
+    Finger& finger = _pointers.at(pointer);
+    const Vec2 to = point - finger.CarryOffset, from = std::exchange(finger.Point, to);
     for (int step = 1; step <= SlideFrames; ++step) {
         Input::MovePointer(pointer, glm::mix(from, to, static_cast<float>(step) / SlideFrames));
         Frames(1);

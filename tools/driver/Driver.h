@@ -28,10 +28,13 @@ public:
     Ending RequestedEnding() const { return _ending; }
 
 private:
+    struct Finger {
+        Vec2 Point;
+        Vec2 CarryOffset;  ///< from it to what it drags
+    };
+
     void Frames(int count);
     Texture Capture();
-    /// Moves a pointer that is down to a point, over several frames.
-    void Slide(int pointer, Vec2 to);
 
     void Wait(Command& command, Reply& reply);
     void Until(Command& command, Reply& reply);
@@ -56,7 +59,7 @@ private:
 
     Game& _game;
     std::unique_ptr<Offscreen> _offscreen;  ///< made for the first picture
-    std::map<int, Vec2> _pointers;          ///< where those that are down are
+    std::map<int, Finger> _pointers;        ///< those that are down
     Ending _ending = Ending::None;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "shell/GameMode.h"
 
 namespace rt::driver {
 
@@ -17,6 +19,11 @@ public:
     struct Car {
         bool IsPlayer;
         Vec3 Position, Velocity;
+    };
+
+    /// A probe's file defines one of these to make it known.
+    struct Entry {
+        Entry(GameContentTypeEnum mode, std::unique_ptr<const ModeProbe> probe);
     };
 
     /// Of the mode being played.
@@ -32,7 +39,8 @@ public:
     // Screen pixels from the bottom left; none for what is not on the screen.
     virtual std::optional<Vec2> CellPoint(int /*column*/, int /*row*/) const { return {}; }
     virtual std::optional<Vec2> PaletteItemPoint(int /*id*/) const { return {}; }
-    virtual std::optional<Vec2> DraggedPoint() const { return {}; }
+    /// How far from the finger, in pixels, a piece hangs that is picked up at this point.
+    virtual Vec2 DragOffset(Vec2 /*pressed*/) const { return Vec2(0); }
 };
 
 }  // namespace rt::driver

@@ -1,0 +1,51 @@
+#include "sdk/ABTestManager.h"
+#include "sdk/PrefsStore.h"
+#include "sdk/SdkTest.h"
+#include "sdk/native/NativeController.h"
+#include "shell/services/NativeComponent.h"
+
+namespace rt {
+namespace {
+
+using NativeTest = SdkTest;
+
+TEST_F(NativeTest, VibrationsAreThrottledAndEachKindHasItsOwnSwitchWhichLeavesToastsAlone) {
+    Launch();
+    auto& native = Node::Create("Native").Add<NativeComponent>();
+    for (int call = 0; call < 3; ++call) {
+        native.VibrateContinue(0.5f);
+        Seconds(0.3f);
+    }
+    EXPECT_EQ(Payloads("vibrate").size(), 2);
+
+    native.VibrateTurnOff();
+    native.VibratClick();
+    NativeController::PlayVibrate(VibrateType::Long);
+    PrefsStore::Instance().SetInt("VibratorEnable", 0);
+    NativeController::PlayVibrate(VibrateType::Short);
+    EXPECT_EQ(Payloads("vibrate").size(), 3);
+    EXPECT_EQ(Payloads("vibrate").back(), R"({"pattern": [0, 500], "repeat": -1})"_json);
+
+    native.ShowToast("hello");
+    Seconds(1.9f);
+    EXPECT_TRUE(World::Current().FindByName("Toast"));
+    Seconds(0.2f);
+    EXPECT_FALSE(World::Current().FindByName("Toast"));
+}
+
+TEST_F(NativeTest, TheRemakeGroupIsDrawnOnlyOnce) {
+    Launch();
+    const int group = ABTestManager::Instance().GetRemakeGroup();
+    Launch();
+    for (int call = 0; call < 20; ++call) EXPECT_EQ(ABTestManager::Instance().GetRemakeGroup(), group);
+}
+
+TEST(HostSettingsTest, RefusesWhatItDoesNotKnowAndKeepsTheOldValue) {
+    HostSettings settings;
+    for (const auto& [key, value] : {std::pair{"colour", "red"}, {"ad", "sometimes"}, {"online", "yes"}, {"ecpm", "12x"}})
+        EXPECT_THROW(settings.Set(key, value), std::runtime_error) << key;
+    EXPECT_EQ(settings.Ecpm, HostSettings().Ecpm);
+}
+
+}  // namespace
+}  // namespace rt
