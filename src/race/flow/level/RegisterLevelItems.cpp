@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "race/flow/level/Collectables.h"
+#include "race/flow/level/Ground.h"
 #include "race/flow/level/Hazards.h"
 #include "race/flow/level/LevelEnding.h"
 #include "race/flow/level/LevelReader.h"
@@ -13,7 +14,8 @@
 namespace rt::VyRace {
 
 void RegisterLevelItems() {
-    Registry::Add<AICreator, SafePoint, LevelEnding, LevelEndingStage, CompleteTrigger, FallTrigger, Gold, BeHitTriggerHandler>();
+    Registry::Add<LevelTheme, Ground, AICreator, SafePoint, LevelEnding, LevelEndingStage, CompleteTrigger, FallTrigger, Gold,
+                  BeHitTriggerHandler>();
     Registry::Add<CrashItem, CrashByForwardItem, JumpItem, SpeedUpItem, AirSpace, SceneItemSlowdownWater, Flotsam, TrappedAbleSpace>();
     Registry::Add<SceneWallGroup, SceneSnowWallGroup, GlassWallGroup, DisableWhenFall, PlatformItem, MovingPlatformItem, TrainItem>();
     Registry::Add<SceneBoxFallDown, SceneBoxFallDownGroup, SceneMoveBoxVertical, SceneMoveBoxVerticalGroup, SceneMoveWallVertical,
