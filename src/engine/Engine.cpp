@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Simulation.h"
 #include "engine/physics/WheelCollider.h"
@@ -20,8 +21,9 @@ Engine::Engine(const Options& options) : _physics(std::make_unique<Simulation>()
     RegisterRenderComponents();
 
     Registry::Add<Body, BoxCollider, SphereCollider, MeshCollider, WheelCollider, FixedJoint, HingeJoint, SliderJoint>();
+    OnEach(_world->BeforeFixedStep, [] { Simulation::Current().Show(1); });
     OnEach(_world->Simulate, [] { Simulation::Current().Step(); });
-    OnEach(_world->BeforeUpdates, [] { Simulation::Current().Interpolate(); });
+    OnEach(_world->BeforeUpdates, [] { Simulation::Current().Show(Time::FixedAlpha()); });
 
     OnEach(_world->Animate, Tween::UpdateAll);
 

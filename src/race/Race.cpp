@@ -1,6 +1,7 @@
 #include "race/Race.h"
 
 #include "engine/scene/Registry.h"
+#include "race/builder/car/CarComponents.h"
 #include "race/flow/camera/CameraFollower.h"
 #include "race/flow/camera/LowFramerateCameraPost.h"
 #include "race/flow/data/RaceUserComponent.h"
@@ -24,6 +25,7 @@ class RaceMode final : public GameMode {
 }  // namespace
 
 void RegisterRace() {
+    RegisterCarComponents();
     Registry::Add<CameraFollower, CameraSetting, CameraSettingSo, CameraViewPortSettingSo, LowFramerateCameraPost>();
     ProcedureComponent::Register<ProcedurePreloadRace>();
     ProcedureComponent::Register<ProcedureMainRace>();

@@ -141,9 +141,9 @@ void Simulation::Step() {
     Deliver(_touches);
 }
 
-void Simulation::Interpolate() {
+void Simulation::Show(float alpha) {
     for (const Body* body : _bodies) body->FollowNode();
-    for (Body* body : _bodies) body->Show(Time::FixedAlpha());
+    for (Body* body : _bodies) body->Show(alpha);
 }
 
 std::optional<Bounds> Simulation::BoundsOf(const Collider& collider) {

@@ -22,8 +22,8 @@ public:
 
     /// Simulates one fixed step, writes the result to the nodes and reports what touches.
     void Step();
-    /// Puts the nodes between the last two steps.
-    void Interpolate();
+    /// Puts the nodes `alpha` of the way through the last step: between two steps for drawing, at its end for the fixed hooks.
+    void Show(float alpha);
 
     void Add(Body& body);
     void Remove(Body& body);

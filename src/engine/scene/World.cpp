@@ -53,6 +53,7 @@ void World::Step(float realSeconds) {
     MainThread::RunPosted();
     Input.Emit();
     while (Time::NextFixedStep()) {
+        BeforeFixedStep.Emit();
         Tick(&Component::OnFixedUpdate);
         Simulate.Emit();
         _scheduler.Run(Scheduler::Phase::FixedStep);

@@ -29,6 +29,7 @@ public:
 
     // Where the rest of the engine joins the frame.
     Signal<> Input;
+    Signal<> BeforeFixedStep;
     Signal<> Simulate;       ///< in every fixed step, after the components' hooks
     Signal<> BeforeUpdates;  ///< after the frame's last fixed step
     Signal<> Animate;        ///< after the routines

@@ -1,0 +1,113 @@
+#include "engine/render/Camera.h"
+#include "race/builder/car/AICarBuilderEntity.h"
+#include "race/flow/GameProgressMgr.h"
+#include "race/flow/camera/CameraFollower.h"
+#include "race/flow/data/GameSetting.h"
+#include "race/flow/level/LevelEnding.h"
+
+namespace rt::VyRace {
+
+namespace {
+
+using Key = AICarFsmState;
+using CarState = VyFSMState<AICarBuilderEntity, Key>;
+
+class AICarFsmStateInit : public CarState {
+    void OnUpdate(float /*dt*/) override {
+        if (Owner().BuildComplete()) ChangeState(Key::AICarFsmBuildReady);
+    }
+};
+
+class AICarFsmBuildReady : public CarState {
+    void OnEnter() override {
+        Owner().ChangeMat();
+        GameProgressMgr::Instance().AddAi(Owner());
+    }
+    void OnUpdate(float /*dt*/) override { ChangeState(Key::AICarFsmStatePlay); }
+};
+
+class AICarFsmStatePlay : public CarState {
+    // Along z from the body: the end of the car that the player would see last.
+    static constexpr float TailOffset = -4;
+    static constexpr float NoseOffset = 3;
+
+    void OnUpdate(float /*dt*/) override {
+        if (GameSetting::Instance().Setting().IsAiAutoRun()) RefreshSpeed();
+        if (Owner().MotorStopped()) ChangeState(Key::AICarFsmStateEndingAnim);
+    }
+
+    void RefreshSpeed() {
+        AICarBuilderEntity& car = Owner();
+        if (car.MotorStopped()) return car.SetMotorDelta(0);
+        const GameProgressMgr& progress = GameProgressMgr::Instance();
+        if (progress.GameCompetitionState() != GameCompetitionStateEnum::InTheRace || !progress.PlayerDataInGame) return;
+        const float lead = car.GetPosition().z - progress.PlayerDataInGame->GetPosition().z;
+        const Vec3 nearEnd = car.GetPosition() + Axis::Forward * (lead > 0 ? TailOffset : NoseOffset);
+        car.SetMotorDelta(AICarBuilderEntityFsm::RubberBand(lead, IsOffScreen(nearEnd)));
+    }
+
+    static bool IsOffScreen(Vec3 position) {
+        const Camera* camera = CameraFollower::Instance ? CameraFollower::Instance->MainCamera.Get() : nullptr;
+        if (!camera) return false;
+        const Vec3 point = camera->WorldToViewportPoint(position);
+        return point.z < 0 || !Rect{{0, 0}, {1, 1}}.Contains(point);
+    }
+};
+
+class AICarFsmStateComplete : public CarState {};
+
+/// Keeps the car on its stage, which rises and opens its box when the opponent has won.
+class AICarFsmStateEndingAnim : public CarState {
+    static constexpr float BoxDelay = 1;  ///< seconds after the stage has moved
+
+    void OnEnter() override {
+        _stage = LevelEnding::Instance ? LevelEnding::Instance->AIStage() : nullptr;
+        _win = !GameProgressMgr::Instance().AmIFirstRank;
+        if (_stage) _stage->OpenDoor(_win);
+    }
+
+    void OnUpdate(float /*dt*/) override {
+        if (!_stage) return;
+        const float speed = Owner().UpdateCarSpeedToEnd(*_stage).z;
+        if (_arrivedTheEnd || std::abs(speed) > CarBuilderEntity::ParkedSpeed) return;
+        _arrivedTheEnd = true;
+        Owner().ApplyHandbrake(true);
+        DoAnim();
+    }
+
+    void OnExit(bool /*isShutdown*/) override {
+        _opening.Stop();
+        _stage = nullptr;
+        _arrivedTheEnd = false;
+    }
+
+    void DoAnim() {
+        const float seconds = _stage->MoveStage(_win);
+        if (_win) _opening = _stage->CallLater(seconds + BoxDelay, [stage = _stage.Get()] { stage->OpenBox(); });
+    }
+
+    Handle<LevelEndingStage> _stage;
+    RoutineHandle _opening;
+    bool _win = false;
+    bool _arrivedTheEnd = false;
+};
+
+}  // namespace
+
+AICarBuilderEntityFsm::AICarBuilderEntityFsm(AICarBuilderEntity& car) : VyFSM(car) {
+    AddState<AICarFsmStateInit>(Key::AICarFsmStateInit);
+    AddState<AICarFsmBuildReady>(Key::AICarFsmBuildReady);
+    AddState<AICarFsmStatePlay>(Key::AICarFsmStatePlay);
+    AddState<AICarFsmStateComplete>(Key::AICarFsmStateComplete);
+    AddState<AICarFsmStateEndingAnim>(Key::AICarFsmStateEndingAnim);
+}
+
+float AICarBuilderEntityFsm::RubberBand(float lead, bool isOffScreen) {
+    constexpr float LeadingInView = 0.8f, TrailingInView = 0.9f;
+    constexpr float SlowestLeading = 0.2f, FastestTrailing = 1.2f;
+    constexpr float LeadPerMotor = 6, GapPerMotor = 10;  // world units that change the input by 1
+    if (lead > 0) return isOffScreen ? std::max(1 - lead / LeadPerMotor, SlowestLeading) : LeadingInView;
+    return isOffScreen ? std::min(1 - lead / GapPerMotor, FastestTrailing) : TrailingInView;
+}
+
+}  // namespace rt::VyRace

@@ -1,0 +1,57 @@
+#include "race/builder/car/CarCollectors.h"
+
+#include "race/builder/car/CarBuilderEntity.h"
+#include "race/flow/AnalyticsLog.h"
+#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/entities/RaceEntityExtension.h"
+#include "race/flow/level/Collectables.h"
+#include "shell/GameLuncherEntry.h"
+#include "shell/sound/UniversalSoundExtension.h"
+
+namespace rt::VyRace {
+
+namespace {
+
+constexpr int CoinSound = 1;
+constexpr float CoinEffectSeconds = 0.5f;
+
+template <class T>
+bool Is(const Collider& collider) {
+    return collider.GetNode().Tag() == Collectable::Tag && collider.Get<T>();
+}
+
+}  // namespace
+
+void ProcessCollectorForCar::Init(CarBuilderEntity& car) {
+    _subscription = car.CarCtrl().CarBody().OnCarBodyTriggerEnterEvent.Subscribe([&car](Collider& other) { TryCollect(car, other); });
+}
+
+void ProcessCollectorForCar::TryCollect(CarBuilderEntity& car, Collider& other) {
+    if (Is<CompleteTrigger>(other)) {
+        car.StopMotor();
+        car.DoArriveEnding();
+    } else if (Is<FallTrigger>(other)) {
+        car.DoFail();
+    }
+}
+
+void ItemCollectorForPlayer::Init(CarBuilderEntity& car) {
+    _subscription = car.CarCtrl().CarBody().OnCarBodyTriggerStayEvent.Subscribe(TryCollectCoin);
+}
+
+void ItemCollectorForPlayer::TryCollectCoin(Collider& other) {
+    if (!Is<Gold>(other)) return;
+    const int amount = GameSetting::Instance().Setting().GoldScaleInLevel;
+    AnalyticsLog::item_get_add_glod_Road(amount, false);
+    GameLuncherEntry::UserRacing->AddGold(amount, true);
+    UniversalSoundExtension::PlaySound(*GameLuncherEntry::Sound, CoinSound);
+    other.GetNode().SetActive(false);
+
+    const auto sparkle = std::make_shared<EffectData>(RaceEntityType::CoinEffect);
+    sparkle->Position = other.GetNode().Position();
+    sparkle->KeepTime = CoinEffectSeconds;
+    RaceEntityExtension::ShowEffect(*GameLuncherEntry::Entity, sparkle);
+}
+
+}  // namespace rt::VyRace

@@ -1,0 +1,82 @@
+#include "race/builder/car/blocks/CarBlockWheel.h"
+
+#include "race/builder/config/BlockSoKinds.h"
+#include "race/flow/data/UserData.h"
+#include "race/flow/level/Water.h"
+
+namespace rt::VyRace {
+
+namespace {
+
+constexpr float WheelPartMass = 2;
+/// Per second: a coasting wheel's tread loses its whole top speed this often.
+constexpr float DragPerTopSpeed = 2;
+
+constexpr float WaterLift = 6;
+constexpr float WaterDrag = 15;
+constexpr float LeastVoxelRadius = 0.6f;
+
+void MakeFloat(VyCarWheel& wheel) {
+    Node& axle = wheel.AxleBody().GetNode();
+    auto& flotsam = axle.GetOrAdd<Flotsam>();
+    flotsam.Rigidbody = &wheel.AxleBody();
+    flotsam.WaterLift = WaterLift;
+    flotsam.Drag = WaterDrag;
+    flotsam.VoxelRadius = std::max(wheel.wheelRadius, LeastVoxelRadius);
+    flotsam.AddVoxel(axle);
+}
+
+}  // namespace
+
+void CarBlockWheel::SetData(std::shared_ptr<BlockSo> config, Node& carTransform) {
+    CarBlock::SetData(std::move(config), carTransform);
+    const std::vector<VyCarWheel*> wheels = GetNode().FindAllInChildren<VyCarWheel>();
+    _wheels.assign(wheels.begin(), wheels.end());
+    for (VyCarWheel* wheel : wheels) PutOnLayer(wheel->GetNode(), "Wheel");
+}
+
+void CarBlockWheel::OnCarInit(CarCtrl& carCtrl) {
+    CarBlock::OnCarInit(carCtrl);
+    for (const auto& wheel : _wheels) {
+        ConfigWheel(*wheel);
+        wheel->reset();  // its anchor has just dropped by the suspension's length
+        MakeFloat(*wheel);
+    }
+}
+
+void CarBlockWheel::ConfigWheel(VyCarWheel& wheel) const {
+    const auto* config = ConfigAs<BlockWheelSo>();
+    if (!config) return;
+    wheel.rigidbodyInterpolation = true;
+    wheel.wheelMass = WheelPartMass;
+    wheel.motorEnabled = config->MotorEnable;
+    wheel.suspensionOffset = {0, -config->SusLength, 0};
+    wheel.wheelRadius = config->Radius;
+    wheel.wheelMaterial = config->PhysicMaterial;
+
+    const BlockRemakeAttrInfo* tuning = Tuning();
+    wheel.motorMaxSpeed = tuning ? tuning->MaxSpeed : config->MaxSpeed;
+    wheel.motorAcceleration = tuning ? tuning->MaxSpeedAcc : config->MaxSpeedAcc;
+    wheel.motorDrag = DragPerTopSpeed * wheel.motorMaxSpeed;
+    wheel.suspensionSpring = tuning ? tuning->SusSpring : config->SusSpring;
+    wheel.suspensionDamper = tuning ? tuning->SusDamper : config->SusDamper;
+}
+
+void CarBlockWheel::DoBroken() {
+    CarBlock::DoBroken();
+    for (const auto& wheel : _wheels) wheel->BrokenJoinWithBody();
+}
+
+void CarBlockWheel::MoveWheelsToCar() {
+    for (const auto& wheel : _wheels) wheel->GetNode().SetParent(_carTransform.Get());
+}
+
+void CarBlockWheel::OnFixedUpdate() {
+    if (!_carCtrl) return;
+    for (const auto& wheel : _wheels) {
+        if (wheel && wheel->InWater())
+            wheel->AxleBody().AddForce(Axis::Forward * Prop.ForceInWater * _carCtrl->MotorDelta(), ForceMode::Acceleration);
+    }
+}
+
+}  // namespace rt::VyRace
