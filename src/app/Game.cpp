@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "combat/Combat.h"
 #include "engine/core/Screen.h"
 #include "framework/Framework.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -28,6 +29,7 @@ void Game::RegisterTypes() {
     RegisterFramework();
     RegisterShell();
     RegisterSdkComponents();
+    Combat::RegisterCombat();
 }
 
 }  // namespace rt

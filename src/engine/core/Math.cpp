@@ -45,6 +45,14 @@ Vec3 Normalized(Vec3 vector) {
     return length > Tiny ? vector / length : Vec3(0);
 }
 
+Vec3 Slerp(Vec3 from, Vec3 to, float t) {
+    const Vec3 start = Normalized(from), end = Normalized(to);
+    const Vec3 axis = Normalized(glm::cross(start, end));
+    if (axis == Vec3(0)) return glm::mix(from, to, t);
+    const float radians = std::acos(glm::clamp(glm::dot(start, end), -1.f, 1.f));
+    return glm::angleAxis(radians * t, axis) * start * glm::mix(glm::length(from), glm::length(to), t);
+}
+
 float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + std::copysign(maxStep, target - current);
 }

@@ -52,6 +52,9 @@ Quat Nlerp(Quat from, Quat to, float t);
 
 /// Zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);
+/// Turns the direction and blends the length; a straight blend where either is zero or the two are parallel.
+Vec3 Slerp(Vec3 from, Vec3 to, float t);
+
 float MoveTowards(float current, float target, float maxStep);
 /// One step of a critically damped spring that covers most of the way in `smoothSeconds`. It never overshoots.
 float SmoothDamp(float current, float target, float& velocity, float smoothSeconds, float dt);

@@ -1,0 +1,104 @@
+#include "combat/build/BuildGridMgr.h"
+
+#include <algorithm>
+
+#include "combat/build/BuildPartEntityMgr.h"
+#include "combat/flow/CombatGameCoreMgr.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "framework/ui/UIComponent.h"
+#include "shell/GameLuncherEntry.h"
+#include "shell/ui/UIFormId.h"
+
+namespace rt::Combat {
+namespace {
+
+constexpr float DragThresholdSquared = 0.1f;  // screen pixels
+
+/// The board reads the raw pointer, which no form stops; so it has to ask whether one lies over it.
+bool IsBoardInReach() {
+    const CombatGameCoreMgr* core = CombatGameCoreMgr::TryInstance();
+    if (!core || !core->IsInBuildStep()) return false;
+    return std::ranges::all_of(GameLuncherEntry::UI->GetAllLoadedUIForms(), [](const Handle<UIFormLogic>& form) {
+        const auto id = static_cast<UIFormId>(form->UIFormDRId());
+        return id == UIFormId::CombatBuildForm || id == UIFormId::GuideForm;
+    });
+}
+
+}  // namespace
+
+void BuildGridMgr::Describe(Fields& fields) {
+    fields.Required("BuildCamera", BuildCamera);
+    fields.Required("GridContainerCtrl", GridContainerCtrl);
+    fields("CameraOrthographicSizeMin", _cameraOrthographicSizeMin);
+    fields("CameraOrthographicSizeMax", _cameraOrthographicSizeMax);
+}
+
+void BuildGridMgr::OnCreate() {
+    Instance = this;
+    GridContainerCtrl->Init();
+    SetOutermostGridActivatedState(false);
+}
+
+void BuildGridMgr::SetOutermostGridActivatedState(bool isShow) {
+    GridContainerCtrl->SetOutermostGridActivatedState(isShow);
+    BuildCamera->OrthographicSize = isShow ? _cameraOrthographicSizeMax : _cameraOrthographicSizeMin;
+}
+
+void BuildGridMgr::SetBuildContainerHideOrShow(bool show) {
+    BuildCamera->GetNode().SetActive(show);
+    GridContainerCtrl->GetNode().SetActive(show);
+}
+
+Vec3 BuildGridMgr::GetWorldPos(Vec2 screenPos) const {
+    Vec3 point = BuildCamera->ScreenToWorldPoint({screenPos, 0});
+    point.x = GridContainerCtrl->GetNode().Position().x;
+    return point;
+}
+
+Vec2 BuildGridMgr::GetCellScreenPos(IVec2 index) const {
+    return Vec2(BuildCamera->WorldToScreenPoint(GridContainerCtrl->GetGridCellWorldPos(index)));
+}
+
+void BuildGridMgr::OnUpdate() {
+    const Vec2 point = Input::PointerPosition();
+    if (!_pressedPart && Input::WasPointerPressed() && IsBoardInReach()) BeginPress(point);
+    if (!_pressedPart) return;
+
+    if (!IsBoardInReach()) return EndPress(false);
+    FollowPress(point);
+    if (!Input::IsPointerHeld()) EndPress(true);
+}
+
+void BuildGridMgr::BeginPress(Vec2 point) {
+    const std::optional<IVec2> index = GridContainerCtrl->WorldPosToGridInnerIndex(GetWorldPos(point));
+    const BuildGridCellItem* cell = index ? GridContainerCtrl->GetGridCellItem(*index) : nullptr;
+    if (!cell || !cell->GridCellBeUsed()) return;
+    _pressedPart = cell->GetBeUsedRelation()->EntityLogic;
+    _pressPoint = point;
+    _isInDrag = false;
+    if (_pressedPart) Log::Info("组装容器选中{}", _pressedPart->GetNode().Name());
+}
+
+void BuildGridMgr::FollowPress(Vec2 point) {
+    BuildPartEntityMgr& parts = BuildPartEntityMgr::Instance();
+    const Vec2 moved = point - _pressPoint;
+    if (!_isInDrag && glm::dot(moved, moved) >= DragThresholdSquared) {
+        _isInDrag = true;
+        parts.DragContainerCarPartEnity(*_pressedPart);
+    }
+    if (_isInDrag) parts.OnDragEntity(point);
+}
+
+void BuildGridMgr::EndPress(bool mayTap) {
+    CombatBuildDragEntityLogic& part = *std::exchange(_pressedPart, {});
+    if (_isInDrag)
+        BuildPartEntityMgr::Instance().CallOffDragEntity(part.Row().Id);
+    else if (mayTap)
+        BuildPartEntityMgr::Instance().ClickGridDoClockwiseSpinPartEntity(part);
+}
+
+}  // namespace rt::Combat

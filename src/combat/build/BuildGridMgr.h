@@ -1,0 +1,46 @@
+#pragma once
+
+#include "combat/build/BuildGridContainerCtrl.h"
+
+namespace rt {
+class Camera;
+}
+
+namespace rt::Combat {
+
+/// The board with its camera, in the launcher scene. It turns presses on placed parts into drags and taps.
+class BuildGridMgr : public Component {
+public:
+    /// None while the launcher scene is not loaded.
+    static inline Handle<BuildGridMgr> Instance;
+
+    Handle<Camera> BuildCamera;
+    Handle<BuildGridContainerCtrl> GridContainerCtrl;
+
+    void Describe(Fields& fields) override;
+
+    /// Also zooms out to make room for the ring.
+    void SetOutermostGridActivatedState(bool isShow);
+    void SetBuildContainerHideOrShow(bool show);
+    void Clean() { GridContainerCtrl->Clean(); }
+
+    /// The point of the board's plane under a screen point.
+    Vec3 GetWorldPos(Vec2 screenPos) const;
+    /// Where the centre of a cell is on the screen.
+    Vec2 GetCellScreenPos(IVec2 index) const;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void BeginPress(Vec2 point);
+    void FollowPress(Vec2 point);
+    void EndPress(bool mayTap);
+
+    float _cameraOrthographicSizeMin = 7.5f;  ///< with the outer ring hidden
+    float _cameraOrthographicSizeMax = 8.5f;  ///< with it shown
+    Handle<CombatBuildDragEntityLogic> _pressedPart;
+    Vec2 _pressPoint{0};
+    bool _isInDrag = false;
+};
+
+}  // namespace rt::Combat

@@ -1,0 +1,179 @@
+#include "combat/build/BuildPartEntityMgr.h"
+
+#include <algorithm>
+
+#include "combat/AnalyticsLog.h"
+#include "combat/CombatEvents.h"
+#include "combat/build/BuildGridMgr.h"
+#include "combat/data/CombatUserComponent.h"
+#include "combat/flow/CombatGameCoreMgr.h"
+#include "combat/guide/GameGuideMgr.h"
+#include "engine/core/Log.h"
+#include "framework/entity/EntityComponent.h"
+#include "framework/event/EventComponent.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "shell/GameLuncherEntry.h"
+#include "shell/ui/ToastDialogData.h"
+#include "shell/ui/UniversalUIExtension.h"
+
+namespace rt::Combat {
+namespace {
+
+struct RequiredPart {
+    CarPartTypeEnum Type;
+    const char* MissingKey;
+};
+
+constexpr std::array RequiredParts{RequiredPart{CarPartTypeEnum::MainBody, "LackMainbody"},
+                                   RequiredPart{CarPartTypeEnum::Wheel, "LackWheel"}, RequiredPart{CarPartTypeEnum::Weapon, "LackWeapon"}};
+
+/// Null unless the first-car tutorial runs.
+const GameGuideMgr* RunningGuide() {
+    const GameGuideMgr* guide = CombatGameCoreMgr::Instance().GuideMgr();
+    return guide && guide->IsInGuideGroup(GameGuideGroupTypeEnum::GuideStartCombat) ? guide : nullptr;
+}
+
+void LogDrag(int carPartLvId) { Log::Info("<size=18><color=#FF0000>拖拽的零件 {}</color></size>", carPartLvId); }
+
+}  // namespace
+
+void BuildPartEntityMgr::CreateDragEntity(int carPartLvId) {
+    CancelDrag();
+    _dragged = CombatBuildDragEntityData::Create({.CarPartLvId = carPartLvId});
+    if (!_dragged) return;
+    ShowPart(_dragged);
+    LogDrag(carPartLvId);
+    if (const GameGuideMgr* guide = RunningGuide()) {
+        AnalyticsLog::activity_start_guide_drag_part(fmt::format("点击步骤{}的零件", guide->CurGuideStepIndex()));
+    }
+}
+
+void BuildPartEntityMgr::DragContainerCarPartEnity(Part& part) {
+    LogDrag(part.Row().Id);
+    if (RunningGuide() || !IsOnBoard(part)) return;
+    CancelDrag();
+    _dragged = part.DataAs<CombatBuildDragEntityData>();
+    _activatedDragEntityLogic = &part;
+    RemoveCarPartFromContainer(part);
+    part.SetLinkedColor(true);
+}
+
+void BuildPartEntityMgr::OnDragEntity(Vec2 screenPos) {
+    _dragPoint = screenPos;
+    if (_activatedDragEntityLogic) _activatedDragEntityLogic->FollowFingerPos(screenPos);
+}
+
+void BuildPartEntityMgr::CallOffDragEntity(int carPartLvId) {
+    if (!_dragged || _dragged->TypeId != carPartLvId) return;
+    if (!_activatedDragEntityLogic) return CancelDrag();
+
+    Part& part = *std::exchange(_activatedDragEntityLogic, {});
+    _dragged.reset();
+    const GameGuideMgr* guide = RunningGuide();
+    const auto wanted = guide ? guide->IsGuideInstallToSpecifiedlGridPos() : std::nullopt;
+    const InstallResultEnum result = wanted ? FixedInstallNewCarPart(part, wanted) : AutoInstallNewCarPart(part);
+
+    GameLuncherEntry::Event->Fire(CombatCompleteDragInstallPartEventArgs{part.Row().TypeId(), part.Row().Level, result});
+    if (guide && result == InstallResultEnum::Success) {
+        AnalyticsLog::activity_start_guide_drag_part(fmt::format("完成步骤{}的拖动", guide->CurGuideStepIndex()));
+    }
+}
+
+void BuildPartEntityMgr::CancelDrag() {
+    if (_dragged) GameLuncherEntry::Entity->HideEntity(_dragged->Id());
+    _dragged.reset();
+    _activatedDragEntityLogic = {};
+    _dragPoint.reset();
+}
+
+void BuildPartEntityMgr::ClickGridDoClockwiseSpinPartEntity(Part& part) {
+    const bool turns = part.Row().Is(CarPartTypeEnum::Weapon) || part.Row().Is(CarPartTypeEnum::Tool);
+    if (!turns || !IsOnBoard(part)) return;
+    RemoveCarPartFromContainer(part);
+    ClockwiseSpinCarPartEntity(part);
+}
+
+void BuildPartEntityMgr::LoadCarport(int carportIndex, bool isFirstLoad) {
+    if (IsWaitLoadCarpot()) return;
+    if (!isFirstLoad) {
+        if (carportIndex == _curShowCarportIndex) return;
+        UpdateCarportArchiveDatas();
+    }
+    ClearContainer();
+    _curShowCarportIndex = GetCarportArchiveData(carportIndex) ? carportIndex : 0;
+
+    if (const CombatCarportArchiveData* carport = GetCarportArchiveData(_curShowCarportIndex)) {
+        for (const CarPartContainerBuildData& placed : carport->CarPartBuildDataList) {
+            const auto data = CombatBuildDragEntityData::Create(placed);
+            if (!data) continue;
+            _waitInstalledListByLoadCarport.push_back(data->Id());
+            ShowPart(data);
+        }
+    }
+    if (!IsWaitLoadCarpot()) Log::Info("<color=#00FF00>车库数据加载完成，零件数量为0！</color>");
+}
+
+void BuildPartEntityMgr::ShowPart(const std::shared_ptr<CombatBuildDragEntityData>& data) {
+    EventComponent& events = *GameLuncherEntry::Event;
+    _partShown = events.Subscribe<ShowEntitySuccessEventArgs>([this](const auto& event) {
+        if (auto* part = dynamic_cast<Part*>(event.Entity.Get())) OnPartShown(*part);
+    });
+    _partFailed = events.Subscribe<ShowEntityFailureEventArgs>([this](const auto& event) { StopWaitingFor(event.EntityId); });
+    Part::Show(data, CombatEnityGroup::CombatGrid);
+}
+
+void BuildPartEntityMgr::OnPartShown(Part& part) {
+    if (_dragged && _dragged->Id() == part.Id()) {
+        _activatedDragEntityLogic = &part;
+        if (_dragPoint) part.FollowFingerPos(*_dragPoint);
+    } else if (StopWaitingFor(part.Id())) {
+        if (const auto& grid = BuildGridMgr::Instance)
+            part.SetWorldPos(grid->GridContainerCtrl->GetGridCellWorldPos(part.Data().CorePivotInContainerPos));
+        part.TakeSavedDirection();
+        FixedInstallNewCarPart(part);
+    }
+}
+
+bool BuildPartEntityMgr::StopWaitingFor(int entityId) {
+    if (std::erase(_waitInstalledListByLoadCarport, entityId) == 0) return false;
+    if (!IsWaitLoadCarpot()) Log::Info("<color=#00FF00>车库数据加载完成！</color>");
+    return true;
+}
+
+void BuildPartEntityMgr::UpdateCarportArchiveDatas() {
+    CombatCarportArchiveData* carport = GetCarportArchiveData(_curShowCarportIndex);
+    if (carport && !IsWaitLoadCarpot()) carport->CarPartBuildDataList = GetCarPartInfoList();
+}
+
+CombatCarportArchiveData* BuildPartEntityMgr::GetCarportArchiveData(int index) {
+    auto& carports = CombatUserComponent::Instance().Data.CarportArchiveDataList;
+    return index >= 0 && index < std::ssize(carports) ? &carports[index] : nullptr;
+}
+
+bool BuildPartEntityMgr::IsVaildFightCar(bool tips) const {
+    const CarLayout linked = GetLinkedCarPartInfoList();
+    const auto missing = std::ranges::find_if(RequiredParts, [&](const RequiredPart& required) {
+        return std::ranges::none_of(linked, [&](const auto& part) { return PartTypeOfLvId(part.CarPartLvId) == required.Type; });
+    });
+    if (missing == RequiredParts.end()) return true;
+    if (tips) {
+        const LocalizationComponent& texts = *GameLuncherEntry::Localization;
+        UniversalUIExtension::OpenUIForm(*GameLuncherEntry::UI, UIFormId::DialogForm,
+                                         ToastDialogData{texts.GetString("LackCarPart"), texts.GetString(missing->MissingKey), false});
+    }
+    return false;
+}
+
+CarLayout BuildPartEntityMgr::ExitBulid() {
+    UpdateCarportArchiveDatas();
+    CarLayout linked = GetLinkedCarPartInfoList();
+    CancelDrag();
+    for (const int entityId : std::exchange(_waitInstalledListByLoadCarport, {})) GameLuncherEntry::Entity->HideEntity(entityId);
+    ClearContainer();
+    _partShown.Reset();
+    _partFailed.Reset();
+    _curShowCarportIndex = NoCarport;
+    return linked;
+}
+
+}  // namespace rt::Combat

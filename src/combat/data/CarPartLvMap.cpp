@@ -1,0 +1,37 @@
+#include "combat/data/CarPartLvMap.h"
+
+#include <algorithm>
+
+namespace rt::Combat {
+
+CarPartLvMap::CarPartLvMap(const std::vector<CarPartLvData>& saved, const DataTable<DRCarPartAttrConfig>& table) {
+    for (const CarPartLvData& data : saved) {
+        const Entry known = Find(data.PartType, data.PartId);
+        if (!known)
+            Add(data);
+        else if (known->UnlockedLv < data.UnlockedLv)
+            *known = data;
+    }
+    for (const auto& row : table.RowsAsWritten()) {
+        const Entry known = Find(row->PartType, row->PartId);
+        CarPartLvData& data = known ? *known : Add({.PartType = row->PartType, .PartId = row->PartId});
+        data.MaxLv = std::max(data.MaxLv, row->Level);
+        if (row->UnlockCostAdCount <= 0) data.UnlockedLv = std::max(data.UnlockedLv, row->Level);
+    }
+}
+
+CarPartLvMap::Entry CarPartLvMap::Find(int partType, int partId) const {
+    const auto found =
+        std::ranges::find_if(_entries, [&](const Entry& entry) { return entry->PartType == partType && entry->PartId == partId; });
+    return found == _entries.end() ? nullptr : *found;
+}
+
+std::vector<CarPartLvData> CarPartLvMap::Values() const {
+    std::vector<CarPartLvData> values;
+    for (const Entry& entry : _entries) values.push_back(*entry);
+    return values;
+}
+
+CarPartLvData& CarPartLvMap::Add(const CarPartLvData& data) { return *_entries.emplace_back(std::make_shared<CarPartLvData>(data)); }
+
+}  // namespace rt::Combat

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "combat/data/CarPartLvMap.h"
+#include "engine/core/Signal.h"
+#include "framework/fsm/Fsm.h"
+#include "shell/util/SingleTon.h"
+
+namespace rt::Combat {
+
+class GameGuideMgr;
+
+/// Runs the mode's loop of build, match, fight and result, and keeps the player's part levels meanwhile.
+class CombatGameCoreMgr : public SingleTon<CombatGameCoreMgr> {
+public:
+    using UpgradeHandler = std::function<void(bool success, const CarPartLvData& data)>;
+
+    CarPartLvMap AllCarPartLvArchiveDataMap;
+
+    CombatGameCoreMgr();
+    ~CombatGameCoreMgr();
+
+    void Init();
+    /// Ends the loop, and forgets all that `Init` and the steps have set up. It saves nothing.
+    void Clear();
+
+    /// Starts the match if the car on the board can fight, and else says what it lacks.
+    void StartCombatScene();
+    /// Pays the claimed reward, moves on after a win, and goes back to the garage.
+    void CompleteLevel(bool isWin, int giveGoldCoinCount, int rewardMultiple);
+    /// Goes back to the garage from any step, without a result.
+    void ExitFightScene();
+
+    /// The class name of the current step; empty outside the mode.
+    std::string CurrentStepName() const { return _coreStepFsm ? _coreStepFsm->CurrentStateName() : std::string(); }
+    bool IsInBuildStep() const;
+    /// Whether an interstitial follows a win however recent the last one was.
+    bool IsForcePlayInterstitialAd() const { return _isForcePlayInterstitialAd; }
+    /// Null outside the mode.
+    GameGuideMgr* GuideMgr() const { return _guideMgr.get(); }
+    bool IsInGuiding() const;
+
+    /// Builds the part levels from the record and the table.
+    void InitCarPartLvData();
+    /// False until then: the empty map must never be saved.
+    bool HasCarPartLvData() const { return _hasCarPartLvData; }
+    /// Copies the part levels into the record.
+    void UpdateCarPartLvArchiveData();
+    /// Buys the part's next level with gold, or asks for a video that counts towards it. The handler hears of a refusal
+    /// and of each payment, but not of a video that was not watched.
+    void UpgradeCarPartLv(int partType, int partId, bool isInUpgardeForm, bool useGoldCoin, const UpgradeHandler& handler = {});
+
+private:
+    std::shared_ptr<Fsm<CombatGameCoreMgr>> _coreStepFsm;
+    std::unique_ptr<GameGuideMgr> _guideMgr;
+    bool _isForcePlayInterstitialAd = false;
+    bool _hasCarPartLvData = false;
+    Subscription _upgradePaid;
+};
+
+}  // namespace rt::Combat

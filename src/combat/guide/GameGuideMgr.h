@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "combat/build/CarPartPlacer.h"
+#include "combat/guide/GameGuideSettings.h"
+#include "framework/fsm/Fsm.h"
+
+namespace rt {
+class GuideForm;
+class RectTransform;
+}  // namespace rt
+
+namespace rt::Combat {
+
+enum class GameGuideGroupTypeEnum { GuideStartCombat };
+
+/// The names of what a running group tells the manager.
+struct GuideFsmDataIndexDefine {
+    static constexpr auto GuideStepIndex = "GuideStepIndex";        ///< int, from 1
+    static constexpr auto WaitInstalledInfo = "WaitInstalledInfo";  ///< GuideInstalledInfo, only while a step waits for a part
+};
+
+/// Runs the combat tutorial, once for each save record, on the shell's overlay.
+class GameGuideMgr {
+public:
+    /// Opens the overlay, and from then on starts the tutorial when the garage opens.
+    void InitGameGuide();
+    /// Stops a running group without completing it.
+    void Clear();
+
+    /// The group waits its turn while the overlay is missing or in use.
+    void StartGuideGroup(GameGuideGroupTypeEnum group);
+    bool CheckCanOpenGuide(GameGuideGroupTypeEnum group) const;
+    /// Records the running group as completed, ends it and saves.
+    void FinishCurGuide();
+
+    bool IsInGuiding() const { return _curActivatedGroupFsm && _curActivatedGroupFsm->IsRunning(); }
+    bool IsInGuideGroup(GameGuideGroupTypeEnum group) const { return IsInGuiding() && _curGuideGroup == group; }
+    /// From 1; -1 while no group runs.
+    int CurGuideStepIndex() const;
+    /// Where the dragged part has to go, while a step waits for one.
+    std::optional<GuideInstalledInfo> IsGuideInstallToSpecifiedlGridPos() const;
+
+    /// For the steps.
+    const GameGuideSettings& GuideSetting() const { return *_guideSetting; }
+    GuideForm* ActivatedGuideFormLogic() const;
+    /// By its path from the default form group; null, with an error, when there is none.
+    static RectTransform* FindUIRectTransform(const std::string& findPath);
+
+private:
+    void Adopt(GuideForm& overlay);
+    void ActivateGuideFromWaitQueue();
+    void EndGroup();
+
+    std::shared_ptr<const GameGuideSettings> _guideSetting;
+    Handle<GuideForm> _overlay;
+    std::optional<GameGuideGroupTypeEnum> _curGuideGroup;
+    std::shared_ptr<Fsm<GameGuideMgr>> _curActivatedGroupFsm;
+    std::deque<GameGuideGroupTypeEnum> _waitOpenGuideGroupQueue;
+    Subscription _formOpened;
+};
+
+}  // namespace rt::Combat

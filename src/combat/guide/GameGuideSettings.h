@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Asset.h"
+
+namespace rt::Combat {
+
+/// The first car, as the tutorial has it built. Part ids are type ids of parts that are owned from the start; paths lead
+/// from the default form group to a control.
+class GameGuideSettings : public Asset {
+public:
+    struct Placement {
+        int PartId = 2001;
+        IVec2 Pos{3, 2};
+    };
+
+    int Level = 1;  ///< the only combat level at which the tutorial starts
+    Placement Body, LeftWheel, RightWheel, Weapon;
+    std::string ClickCombatBtnFindPath;
+    std::string RightMoveBtnFindPath;
+
+    void Describe(Fields& fields) override;
+};
+
+}  // namespace rt::Combat
