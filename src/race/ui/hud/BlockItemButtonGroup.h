@@ -22,7 +22,7 @@ class ItemEffectBtn : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(std::shared_ptr<BlockItem> item);
+    void Init(Handle<BlockItem> item);
     /// As an empty place that only shows what could be there.
     void Init(const BlockSo& config);
 
@@ -35,7 +35,7 @@ private:
     Handle<Image> _itemIcon;
     Handle<Image> _progressBar;
     Handle<Text> _countLabel;
-    std::shared_ptr<BlockItem> _item;
+    Handle<BlockItem> _item;
     int _itemCount = 0;
 };
 
@@ -45,7 +45,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// Without items, and after the first level, it shows an empty place for a jet engine.
-    void Show(const std::vector<std::shared_ptr<BlockItem>>& items);
+    void Show(const std::vector<Handle<BlockItem>>& items);
     void Hide();
 
 private:
