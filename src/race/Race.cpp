@@ -1,12 +1,17 @@
 #include "race/Race.h"
 
 #include "engine/scene/Registry.h"
+#include "race/builder/RegisterBuilder.h"
 #include "race/builder/car/CarComponents.h"
 #include "race/flow/camera/CameraFollower.h"
 #include "race/flow/camera/LowFramerateCameraPost.h"
 #include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/RegisterRaceData.h"
+#include "race/flow/level/RegisterLevelItems.h"
 #include "race/flow/procedures/RaceProcedures.h"
+#include "race/ui/build/RegisterBuildScreens.h"
 #include "race/ui/guide/GameGuideCtrl.h"
+#include "race/ui/hud/RegisterRaceScreens.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::VyRace {
@@ -25,7 +30,12 @@ class RaceMode final : public GameMode {
 }  // namespace
 
 void RegisterRace() {
+    RegisterRaceData();
+    RegisterBuilder();
     RegisterCarComponents();
+    RegisterLevelItems();
+    RegisterBuildScreens();
+    RegisterRaceScreens();
     Registry::Add<CameraFollower, CameraSetting, CameraSettingSo, CameraViewPortSettingSo, LowFramerateCameraPost>();
     ProcedureComponent::Register<ProcedurePreloadRace>();
     ProcedureComponent::Register<ProcedureMainRace>();

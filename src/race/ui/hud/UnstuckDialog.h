@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -15,13 +16,8 @@ namespace rt::VyRace {
 /// Slides in when the player's car is stuck, and moves the car to the next checkpoint on a tap or after a countdown.
 class UnstuckDialog : public Component {
 public:
-    /// None while there is no HUD.
-    static inline Handle<UnstuckDialog> Instance;
-
     void Describe(Fields& fields) override;
 
-    /// Ignored while there is no checkpoint ahead of the player's car.
-    void StaticCarTrappedDetectionOnStaticCarTrappedEvent(bool isTrapped);
     void Show();
     void Dismiss();
 
@@ -31,6 +27,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    /// Ignored while there is no checkpoint ahead of the player's car.
+    void OnCarTrapped(bool isTrapped);
     void Slide(float toX);
     void StartAutoUnstuck();
     void SetNewPos(bool isAuto);
@@ -42,6 +40,7 @@ private:
     float _showWidth = 210;  ///< canvas units: it rests at this anchored x, and hides at its opposite
 
     bool _isOpen = false;
+    Subscription _carTrapped;
     Tween _mover;
     Tween _unstuckAnimSeq;
 };

@@ -1,0 +1,98 @@
+#include "race/ui/hud/GameEmojiForm.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/event/EventComponent.h"
+#include "race/builder/car/CarBuilderEntity.h"
+#include "race/flow/GameProgressMgr.h"
+#include "race/flow/RaceEvents.h"
+#include "race/flow/camera/CameraFollower.h"
+#include "shell/ui/UniversalUIExtension.h"
+
+namespace rt::VyRace {
+namespace {
+
+constexpr std::array GloatingSprites{"emoji1", "emoji4", "emoji6"};
+constexpr std::array SulkingSprites{"emoji2", "emoji3", "emoji5"};
+
+constexpr Vec3 OverTheCar{0, 2.5f, -1};  ///< world space
+constexpr float LeadChangeSeconds = 1;
+constexpr float RaceEndSeconds = 3;
+constexpr float ShakeDegrees = 60;
+constexpr float ShakeSwingsPerSecond = 3;
+constexpr float SwellScale = 1.3f;
+constexpr float SwellSeconds = 0.8f;
+
+const char* DrawSprite(GameCarEmojiTypeEnum type) {
+    const auto& sprites = type == GameCarEmojiTypeEnum::Outdone || type == GameCarEmojiTypeEnum::RankOne ? GloatingSprites : SulkingSprites;
+    return sprites[Random::Range(0, static_cast<int>(sprites.size()))];
+}
+
+}  // namespace
+
+void GameEmojiForm::Describe(Fields& fields) {
+    fields.Required("First", _first.Picture);
+    fields.Required("Second", _second.Picture);
+}
+
+void GameEmojiForm::OnOpen(const std::any& userData) {
+    RaceFormBase::OnOpen(userData);
+    _rankChanged = GameLuncherEntry::Event->Subscribe<GameProgressRankChangedEventArgs>([this](const auto& event) {
+        if (GameProgressMgr::Instance().GameCompetitionState() != GameCompetitionStateEnum::InTheRace) return;
+        DisplayEmojiAnim(_first, GameCarEmojiTypeEnum::Outdone, LeadChangeSeconds, *event.NewFirstPlayer, false);
+        DisplayEmojiAnim(_second, GameCarEmojiTypeEnum::BeOutdone, LeadChangeSeconds, *event.OldFirstPlayer, false);
+    });
+}
+
+void GameEmojiForm::OnClose(bool isShutdown) {
+    RaceFormBase::OnClose(isShutdown);
+    _rankChanged.Reset();
+    Park(_first);
+    Park(_second);
+}
+
+void GameEmojiForm::ShowGameEndRankEmoji(const PlayerDataInGame& firstData, const PlayerDataInGame& secondData) {
+    DisplayEmojiAnim(_first, GameCarEmojiTypeEnum::Outdone, RaceEndSeconds, firstData, true);
+    DisplayEmojiAnim(_second, GameCarEmojiTypeEnum::BeOutdone, RaceEndSeconds, secondData, true);
+}
+
+void GameEmojiForm::Park(Emoji& emoji) {
+    emoji.Anim.Kill();
+    emoji.Picture->GetNode().SetActive(false);
+}
+
+void GameEmojiForm::DisplayEmojiAnim(Emoji& emoji, GameCarEmojiTypeEnum type, float duration, const PlayerDataInGame& racer,
+                                     bool forceReplaceAnim) {
+    if (!racer.Entity || (emoji.Anim.IsAlive() && !forceReplaceAnim)) return;
+    Park(emoji);
+    UniversalUIExtension::SetOverSprite(*emoji.Picture, "AtlasGameEmoji", DrawSprite(type));
+
+    Node& picture = emoji.Picture->GetNode();
+    picture.SetLocalScale(Vec3(1));
+    const auto shake = [this, &picture, duration, car = Handle<Node>(&racer.Entity->GetCarBodyTransform())](float seconds) {
+        const float swing = std::sin(seconds * ShakeSwingsPerSecond * glm::pi<float>());
+        picture.SetLocalRotation(FromEuler({0, 0, ShakeDegrees * swing * (1 - seconds / duration)}));
+        picture.SetActive(static_cast<bool>(car));
+        if (car) Follow(picture, *car);
+    };
+    emoji.Anim = Sequence(*this)
+                     .Append(Tween::Value(*this, 0.f, duration, duration, shake).Ease(Easing::Linear))
+                     .Join(picture.TweenScale(SwellScale, SwellSeconds)
+                               .Ease(Easing::Linear)
+                               .Loops(static_cast<int>(duration / SwellSeconds), LoopType::Yoyo))
+                     .OnComplete([&emoji] { Park(emoji); });
+}
+
+void GameEmojiForm::Follow(Node& picture, const Node& car) const {
+    const Camera* camera = CameraFollower::Instance ? CameraFollower::Instance->MainCamera.Get() : nullptr;
+    if (!camera) return;
+    const Vec3 onScreen = camera->WorldToScreenPoint(car.Position() + OverTheCar);
+    if (onScreen.z <= 0) return picture.SetActive(false);
+    if (const auto local = Get<RectTransform>()->ScreenToLocal(onScreen)) picture.SetLocalPosition({*local, 0});
+}
+
+}  // namespace rt::VyRace
