@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "framework/Framework.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "race/Race.h"
 #include "sdk/SdkComponents.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/Shell.h"
@@ -29,6 +30,7 @@ void Game::RegisterTypes() {
     RegisterFramework();
     RegisterShell();
     RegisterSdkComponents();
+    VyRace::RegisterRace();
     Combat::RegisterCombat();
 }
 

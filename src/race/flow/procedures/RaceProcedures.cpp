@@ -1,6 +1,6 @@
 #include "race/flow/procedures/RaceProcedures.h"
 
-#include <array>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "framework/base/ObjectPoolComponent.h"
@@ -10,6 +10,8 @@
 #include "race/builder/placing/BlockPlacer.h"
 #include "race/flow/GameProgressMgr.h"
 #include "race/flow/LevelSceneManager.h"
+#include "race/flow/data/CarportConfigSo.h"
+#include "race/flow/data/GameSetting.h"
 #include "race/flow/data/RaceAssetUtility.h"
 #include "race/flow/data/RaceRows.h"
 #include "race/flow/data/RaceUserComponent.h"
@@ -25,7 +27,12 @@
 namespace rt::VyRace {
 namespace {
 
-constexpr std::array LoadSoList{"GameSetting", "Terrain2BlockMap", "CarportConfigSo"};
+/// Calls `visit` with the class and the path of each of the race's configuration assets, in load order.
+void ForEachSo(const auto& visit) {
+    visit(std::type_identity<GameSettingSo>(), RaceAssetUtility::GetSoAsset("GameSetting"));
+    visit(std::type_identity<Terrain2BlockSo>(), RaceAssetUtility::GetSoAsset("Terrain2BlockMap"));
+    visit(std::type_identity<CarportConfigSo>(), RaceAssetUtility::GetSoAsset("CarportConfigSo"));
+}
 
 // How full the splash's bar gets at each stage, and the seconds that it takes.
 constexpr float PreloadFill = 0.6f;
@@ -71,8 +78,10 @@ void ProcedurePreloadRace::LoadAssets() {
         const std::string& path = *_awaited.insert(RaceAssetUtility::GetDataTableAsset(name, false)).first;
         DataTableExtension::LoadDataTable(*GameLuncherEntry::DataTable, GameAssemblyTypeEnum::Race, name, path, this);
     }
-    for (const char* name : LoadSoList)
-        GameLuncherEntry::So->LoadSo<Asset>(*_awaited.insert(RaceAssetUtility::GetSoAsset(name)).first, this);
+    ForEachSo([this]<class T>(std::type_identity<T>, const std::string& path) {
+        _awaited.insert(path);
+        GameLuncherEntry::So->LoadSo<T>(path, this);
+    });
     _isStartLoadAsset = true;
 }
 
@@ -133,7 +142,7 @@ void ProcedureInGameRace::LeaveIfModeChanged() {
     for (const std::string_view name : DataTableNameDefine::STATEMENT) {
         DataTableExtension::UnloadDataTable(*GameLuncherEntry::DataTable, GameAssemblyTypeEnum::Race, name);
     }
-    for (const char* name : LoadSoList) GameLuncherEntry::So->UnloadSo(RaceAssetUtility::GetSoAsset(name));
+    ForEachSo([](auto, const std::string& path) { GameLuncherEntry::So->UnloadSo(path); });
 }
 
 void ProcedureInGameRace::OnUpdate(float, float) {
