@@ -40,6 +40,19 @@ std::optional<ode::Vector> HeldAxis(const CollisionShape& a, const CollisionShap
     return std::nullopt;
 }
 
+// ODE gives a sphere on a mesh the normal of the triangle even at its edge, which makes walls of the faces hidden in a
+// seam. The true normal runs from the nearest point to the sphere's centre.
+void MendSphereOnMesh(dContactGeom& contact) {
+    const bool meshIsFirst = dGeomGetClass(contact.g1) == dTriMeshClass;
+    const dGeomID sphere = meshIsFirst ? contact.g2 : contact.g1;
+    if (dGeomGetClass(meshIsFirst ? contact.g1 : contact.g2) != dTriMeshClass || dGeomGetClass(sphere) != dSphereClass) return;
+    const ode::Vector toCenter = ode::ToVector(dGeomGetPosition(sphere)) - ode::ToVector(contact.pos);
+    const double distance = glm::length(toCenter);
+    if (distance == 0) return;
+    ode::Store(contact.normal, toCenter / (meshIsFirst ? -distance : distance));
+    contact.depth = std::max(0.0, dGeomSphereGetRadius(sphere) - distance);
+}
+
 }  // namespace
 
 bool ContactBuilder::Collide(std::span<ShapePair* const> pairs) {
@@ -57,7 +70,8 @@ bool ContactBuilder::Collide(std::span<ShapePair* const> pairs) {
         if (count == 0) continue;
         pair->Touching = true;
         pair->Contacts.clear();
-        for (const dContactGeom& contact : std::span(found.data(), static_cast<std::size_t>(count))) {
+        for (dContactGeom& contact : std::span(found.data(), static_cast<std::size_t>(count))) {
+            MendSphereOnMesh(contact);
             pair->Contacts.push_back({Vec3(ode::ToVector(contact.pos)), Vec3(ode::ToVector(contact.normal))});
             AddHit(*pair, contact);
         }
