@@ -8,6 +8,8 @@
 #include "race/flow/data/RaceUserComponent.h"
 #include "race/flow/data/RegisterRaceData.h"
 #include "race/flow/level/RegisterLevelItems.h"
+#include "race/flow/map/MapIsland.h"
+#include "race/flow/map/MapSceneManager.h"
 #include "race/flow/procedures/RaceProcedures.h"
 #include "race/ui/build/RegisterBuildScreens.h"
 #include "race/ui/guide/GameGuideCtrl.h"
@@ -37,6 +39,7 @@ void RegisterRace() {
     RegisterBuildScreens();
     RegisterRaceScreens();
     Registry::Add<CameraFollower, CameraSetting, CameraSettingSo, CameraViewPortSettingSo, LowFramerateCameraPost>();
+    Registry::Add<MapSceneManager, MapSceneLocate, MapSceneNowLevelLocate, MapIsland, MapIslandLevel>();
     ProcedureComponent::Register<ProcedurePreloadRace>();
     ProcedureComponent::Register<ProcedureMainRace>();
     ProcedureComponent::Register<ProcedureInGameRace>();

@@ -10,6 +10,8 @@
 #include "race/ui/hud/StartTipView.h"
 #include "race/ui/hud/UnstuckDialog.h"
 #include "race/ui/match/MatchPlayerForm.h"
+#include "race/ui/rating/GameScoreForm.h"
+#include "race/ui/rating/IosGameScoreForm.h"
 #include "race/ui/result/ResultForms.h"
 #include "race/ui/result/SuccessForm.h"
 
@@ -17,6 +19,7 @@ namespace rt::VyRace {
 
 void RegisterRaceScreens() {
     Registry::Add<MatchPlayerForm, GameForm, GamePauseForm, GameEmojiForm, SuccessForm, Success2Form, FailForm, CompleteLevelForm>();
+    Registry::Add<GameScoreForm, IosGameScoreForm>();
     Registry::Add<GameStartCDAnim, PointerButton, StartTipView, BlockItemButtonGroup, ItemEffectBtn, UnstuckDialog>();
     Registry::Add<GamingRankView, LevelProgressionVIew, NewBlockProgressView>();
 }
