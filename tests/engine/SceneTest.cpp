@@ -78,9 +78,12 @@ TEST_F(SceneTest, TemplatesNestOverrideRepeatAndShareInlineAssets) {
     EXPECT_EQ(coins[0]->Skin->Tint, Color::Parse("#FFC629"));
 }
 
-TEST_F(SceneTest, FaultyDataIsNamedAndSkipped) {
-    Spawn(R"({"Name": "n", "Nonsense": {}, "Probe": {"Sped": 1, "Speed": "fast", "Target": "Nowhere"}})");
-    for (const char* part : {"'Nonsense'", "at 'n': Probe.Sped", "Probe.Speed", "'Nowhere'"}) EXPECT_TRUE(Logged(part)) << part;
+TEST_F(SceneTest, FaultyDataFailsItsLoadAndIsNamed) {
+    Assets::Mount("Assets/Bad.template", R"({"Name": "n", "Nonsense": {}, "Probe": {"Sped": 1, "Speed": "fast", "Target": "Nowhere"}})");
+    EXPECT_EQ(Assets::Load<Template>("Assets/Bad.template"), nullptr);
+    EXPECT_EQ(World::Current().NodeCount(), 0);
+    for (const char* part : {"Assets/Bad.template", "'Nonsense'", "at 'n': Probe.Sped", "Probe.Speed", "'Nowhere'"})
+        EXPECT_TRUE(Logged(part)) << part;
     Assets::Mount("Assets/Loop.template", R"({"Children": [{"Template": "Assets/Loop.template"}]})");
     EXPECT_EQ(Assets::Load<Template>("Assets/Loop.template"), nullptr);
 }

@@ -189,8 +189,8 @@ TEST_F(Services, AFaultyTranslationIsShownAsItStands) {
 }
 
 TEST_F(Services, AListReusesItsCellsInARing) {
-    Node& view = Spawn(R"({"RectTransform": {}, "ScrollRectSimpleEx": {"Content": "Content"},
-        "Children": [{"Name": "Content", "RectTransform": {}, "Children": [{"RectTransform": {}}]}]})");
+    Node& view = Spawn(R"({"Rect": {}, "ScrollRectSimpleEx": {"Content": "Content"},
+        "Children": [{"Name": "Content", "Rect": {}, "Children": [{"Rect": {}}]}]})");
     view.Get<RectTransform>()->SetSize({500, 1000});
     auto& list = *view.Get<ScrollRectSimpleEx>();
     EXPECT_EQ(Errors(), std::vector<std::string>{});

@@ -1,5 +1,7 @@
 #include "engine/scene/Assets.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -95,7 +97,7 @@ void Assets::ReadFields(const Json& json, const std::string& path, bool mayNameT
         if (mayNameType) fields.Raw("Class");
         describe(fields);
     });
-    context.LogProblems();
+    if (!context.Problems.empty()) throw AssetError(path, fmt::format("{}", fmt::join(context.Problems, "; ")));
 }
 
 void Assets::ReportWrongClass(const std::string& path, std::type_index wanted) { Log::Error("{}: it is no {}", path, TypeName(wanted)); }

@@ -1,10 +1,11 @@
 #include "engine/scene/Template.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <bit>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
 
@@ -34,52 +35,34 @@ Json* FindDeep(Json& node, std::string_view path) {
     return nullptr;
 }
 
-}  // namespace
+/// A file's nodes with the templates they name merged in. It need not be whole: what nests it may fill the gaps.
+struct MergedNodes {
+    Json Roots = Json::array();
 
-class Template::Builder {
-public:
+    static std::shared_ptr<MergedNodes> FromJson(const Json& json, const std::string& path) {
+        auto merged = std::make_shared<MergedNodes>();
+        if (json.is_array()) {
+            for (const Json& root : json) merged->Roots.push_back(Resolve(root, path));
+        } else {
+            merged->Roots.push_back(Resolve(json, path));
+            if (!json.contains("Name")) merged->Roots[0]["Name"] = std::filesystem::path(path).stem().string();
+        }
+        if (merged->Roots.empty()) throw AssetError(path, "it has no node");
+        return merged;
+    }
+
     /// The node's data laid over that of the template it names, all the way down.
     static Json Resolve(const Json& node, const std::string& path) {
         if (!node.is_object()) throw AssetError(path, "a node must be an object");
         Json resolved = Json::object();
         if (node.contains("Template")) {
-            const auto base = Assets::Load<Template>(node["Template"].get<std::string>());
-            if (!base || base->_roots->size() != 1)
-                throw AssetError(path, fmt::format("it needs the template {}", node["Template"].dump()));
-            resolved = base->_roots->front();
+            const auto base = Assets::Load<MergedNodes>(node["Template"].get<std::string>());
+            if (!base || base->Roots.size() != 1) throw AssetError(path, fmt::format("it needs the template {}", node["Template"].dump()));
+            resolved = base->Roots.front();
         }
         Patch(resolved, node, path);
         return resolved;
     }
-
-    explicit Builder(const Template& source) : _source(source) {}
-
-    std::vector<Node*> Build(Node* parent) {
-        std::vector<Node*> roots;
-        for (const Json& root : *_source._roots) AddNodes(root, parent, nullptr, roots);
-        // Only now does everything exist that a field can refer to.
-        bool isWhole = true;
-        for (const Pending& pending : _pending) isWhole &= ReadComponent(pending);
-        if (!isWhole) std::ranges::for_each(roots, [](Node* root) { RemoveComponents(*root); });
-        return roots;
-    }
-
-private:
-    struct Pending {
-        Component* Target;
-        const std::string* Name;
-        const Json* Data;
-        Node* Scope;
-    };
-    struct Repeat {
-        int Count = 1;
-        Vec3 Step{0};
-
-        void Describe(Fields& fields) {
-            fields("Count", Count);
-            fields("Step", Step);
-        }
-    };
 
     static void Patch(Json& node, const Json& patch, const std::string& path) {
         for (const auto& [key, value] : patch.items()) {
@@ -101,8 +84,51 @@ private:
             Patch(*found, change, path);
         }
     }
+};
 
-    Fields::Context ContextOf(const Node& node) const { return {.Source = fmt::format("{} at '{}'", _source._path, node.Path())}; }
+}  // namespace
+
+class Template::Builder {
+public:
+    explicit Builder(const Template& source) : _source(source) {}
+
+    std::vector<Node*> Build(Node* parent) {
+        std::vector<Node*> roots;
+        for (const Json& root : *_source._roots) AddNodes(root, parent, nullptr, roots);
+        // Only now does everything exist that a field can refer to.
+        for (const Pending& pending : _pending) ReadComponent(pending);
+        return roots;
+    }
+
+    /// Builds one instance, which never wakes, and throws `AssetError` with all that is wrong with it.
+    void Verify() {
+        Node workbench;
+        Build(&workbench);
+        if (!_problems.empty()) throw AssetError(_source._path, fmt::format("{}", fmt::join(_problems, "; ")));
+    }
+
+private:
+    struct Pending {
+        Component* Target;
+        const std::string* Name;
+        const Json* Data;
+        Node* Scope;
+    };
+    struct Repeat {
+        int Count = 1;
+        Vec3 Step{0};
+
+        void Describe(Fields& fields) {
+            fields("Count", Count);
+            fields("Step", Step);
+        }
+    };
+
+    void Report(const Node& node, std::string_view problem) {
+        // Each copy of a repeated node has the same faults.
+        const std::string line = fmt::format("at '{}': {}", node.Path().substr(1), problem);
+        if (std::ranges::count(_problems, line) == 0) _problems.push_back(line);
+    }
 
     void AddNodes(const Json& data, Node* parent, Node* scope, std::vector<Node*>& added) {
         Repeat repeat;
@@ -119,7 +145,7 @@ private:
         }
     }
 
-    void ReadNode(const Json& data, Node& node, Repeat& repeat) const {
+    void ReadNode(const Json& data, Node& node, Repeat& repeat) {
         Fields::Context context{.AllowUnknownKeys = true};
         Fields::ReadObject(data, context, "", [&](Fields& fields) {
             LayerMask layer = LayerMask::Of({node._layer});
@@ -133,9 +159,7 @@ private:
             fields("Repeat", repeat);
             node._layer = std::countr_zero(layer.Bits) % Layers::Count;
         });
-        if (context.Problems.empty()) return;
-        context.Source = ContextOf(node).Source;
-        context.LogProblems();
+        for (const std::string& problem : context.Problems) Report(node, problem);
     }
 
     void AddComponents(const Json& data, Node& node, Node& scope) {
@@ -143,21 +167,15 @@ private:
             if (std::ranges::count(NodeKeys, member.key()) > 0) continue;
             const auto add = [&](const Json& fields) {
                 auto component = Registry::MakeComponent(member.key());
-                if (!component) return Log::Error("{}: no component is registered as '{}'", ContextOf(node).Source, member.key());
+                if (!component) return Report(node, fmt::format("no component is registered as '{}'", member.key()));
                 _pending.push_back({&node.Add(std::move(component)), &member.key(), &fields, &scope});
             };
             member->is_array() ? void(std::for_each(member->begin(), member->end(), add)) : add(*member);
         }
     }
 
-    static void RemoveComponents(Node& node) {
-        node._components.clear();
-        for (const auto& child : node._children) RemoveComponents(*child);
-    }
-
-    /// False when it lacks a required field.
-    bool ReadComponent(const Pending& pending) const {
-        Fields::Context context = ContextOf(pending.Target->GetNode());
+    void ReadComponent(const Pending& pending) {
+        Fields::Context context{.Source = _source._path};
         context.Origin = &pending.Target->GetNode();
         context.Scope = pending.Scope;
         context.Inlined = &_source._inlineAssets;
@@ -167,26 +185,19 @@ private:
             pending.Target->SetEnabled(enabled);
             pending.Target->Describe(fields);
         });
-        context.LogProblems();
-        return !context.LacksRequired;
+        for (const std::string& problem : context.Problems) Report(*context.Origin, problem);
     }
 
     const Template& _source;
     std::vector<Pending> _pending;
+    std::vector<std::string> _problems;
 };
 
 std::shared_ptr<Template> Template::FromJson(const Json& json, const std::string& path) {
-    Json roots = Json::array();
-    if (json.is_array()) {
-        for (const Json& root : json) roots.push_back(Builder::Resolve(root, path));
-    } else {
-        roots.push_back(Builder::Resolve(json, path));
-        if (!json.contains("Name")) roots[0]["Name"] = std::filesystem::path(path).stem().string();
-    }
-    if (roots.empty()) throw AssetError(path, "it has no node");
     auto result = std::make_shared<Template>();
     result->_path = path;
-    result->_roots = std::make_shared<Json>(std::move(roots));
+    result->_roots = std::make_shared<Json>(std::move(MergedNodes::FromJson(json, path)->Roots));
+    Builder(*result).Verify();
     return result;
 }
 
