@@ -49,18 +49,33 @@ std::string Unmet(const std::string& key, const std::string& value) {
 
 }  // namespace
 
-Driver::Driver(Game& game) : _game(game) { Frames(1); }
+Driver::Driver(Game& game, unsigned seed) : _game(game), _monkey(*this, seed) { Frames(1); }
 Driver::~Driver() = default;
 
 Reply Driver::Run(Command command) try {
     static const std::map<std::string, void (Driver::*)(Command&, Reply&)> Verbs{
-        {"wait", &Driver::Wait},   {"until", &Driver::Until},        {"expect", &Driver::Expect},
-        {"tap", &Driver::Tap},     {"drag", &Driver::Drag},          {"press", &Driver::Press},
-        {"move", &Driver::Move},   {"release", &Driver::Release},    {"key", &Driver::Key},
-        {"type", &Driver::Type},   {"focus", &Driver::Focus},        {"host", &Driver::SetHost},
-        {"state", &Driver::State}, {"open-form", &Driver::OpenForm}, {"load-scene", &Driver::LoadScene},
-        {"ui", &Driver::ListUi},   {"shot", &Driver::Shot},          {"quit", &Driver::Quit},
-        {"kill", &Driver::Kill},   {"record", &Driver::Record},
+        {"wait", &Driver::Wait},
+        {"until", &Driver::Until},
+        {"expect", &Driver::Expect},
+        {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},
+        {"press", &Driver::Press},
+        {"move", &Driver::Move},
+        {"release", &Driver::Release},
+        {"key", &Driver::Key},
+        {"type", &Driver::Type},
+        {"focus", &Driver::Focus},
+        {"host", &Driver::SetHost},
+        {"state", &Driver::State},
+        {"open-form", &Driver::OpenForm},
+        {"load-scene", &Driver::LoadScene},
+        {"ui", &Driver::ListUi},
+        {"shot", &Driver::Shot},
+        {"quit", &Driver::Quit},
+        {"kill", &Driver::Kill},
+        {"record", &Driver::Record},
+        {"locate", &Driver::Locate},
+        {"monkey", &Driver::ReleaseMonkey},
     };
     const std::string verb = command.Word("the command");
     const auto known = Verbs.find(verb);
@@ -74,7 +89,7 @@ Reply Driver::Run(Command command) try {
 }
 
 void Driver::Frames(int count) {
-    for (int frame = 0; frame < count && !Process::IsQuitRequested(); ++frame) _game.Step(Game::FrameSeconds);
+    for (int frame = 0; frame < count && !Process::IsQuitRequested(); ++frame, ++_frameCount) _game.Step(Game::FrameSeconds);
 }
 
 void Driver::Wait(Command& command, Reply&) { Frames(FramesIn(Command::ToNumber(command.Word("the time")))); }
@@ -186,6 +201,18 @@ void Driver::LoadScene(Command& command, Reply&) {
 void Driver::State(Command&, Reply& reply) { reply.update(WholeState()); }
 
 void Driver::ListUi(Command& command, Reply& reply) { reply["nodes"] = DescribeUi(command.Empty() ? "" : command.Word("the form's id")); }
+
+void Driver::Locate(Command& command, Reply& reply) {
+    const Vec2 point = PointOf(command.Word("the target"));
+    reply["point"] = {std::lround(point.x), std::lround(Screen::Size().y - point.y)};
+    const Vec2 carry = ModeProbe::Current().DragOffset(point);
+    reply["carry"] = {std::lround(carry.x), std::lround(-carry.y)};
+}
+
+void Driver::ReleaseMonkey(Command& command, Reply& reply) {
+    _monkey.Play(Command::ToNumber(command.Word("the time")));
+    reply.update(_monkey.Summary());
+}
 
 Texture Driver::Capture() {
     if (!_offscreen) _offscreen = std::make_unique<Offscreen>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Command.h"
+#include "Monkey.h"
 #include "app/Game.h"
 
 namespace rt {
@@ -19,13 +20,14 @@ class Driver {
 public:
     enum class Ending { None, Quit, Kill };
 
-    /// Runs the game's first frame.
-    explicit Driver(Game& game);
+    /// Runs the game's first frame. The seed is the monkey's.
+    Driver(Game& game, unsigned seed);
     ~Driver();
 
     /// Answers `{"ok":true, ...}` or `{"ok":false,"error":"..."}`.
     Reply Run(Command command);
     Ending RequestedEnding() const { return _ending; }
+    long FrameCount() const { return _frameCount; }
 
 private:
     struct Finger {
@@ -54,10 +56,14 @@ private:
     void ListUi(Command& command, Reply& reply);
     void Shot(Command& command, Reply& reply);
     void Record(Command& command, Reply& reply);
+    void Locate(Command& command, Reply& reply);
+    void ReleaseMonkey(Command& command, Reply& reply);
     void Quit(Command&, Reply&) { _ending = Ending::Quit; }
     void Kill(Command&, Reply&) { _ending = Ending::Kill; }
 
     Game& _game;
+    Monkey _monkey;
+    long _frameCount = 0;
     std::unique_ptr<Offscreen> _offscreen;  ///< made for the first picture
     std::map<int, Finger> _pointers;        ///< those that are down
     Ending _ending = Ending::None;

@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIFormLogic.h"
 #include "shell/GameLuncherEntry.h"
@@ -104,6 +105,15 @@ Vec2 PointOf(const std::string& target) {
     const Node* node = path.empty() ? &owner : Search(owner, path);
     const RectTransform* frame = node ? node->Get<RectTransform>() : nullptr;
     return shown(frame ? std::optional(frame->ScreenRect().Center()) : std::nullopt);
+}
+
+std::vector<std::string> ReachableControls(const Node* root) {
+    std::vector<std::string> targets;
+    for (const UiElement& element : Ui::VisibleElements(root)) {
+        const Graphic* hit = element.IsInteractable ? Ui::HitTest(element.ScreenRect.Center()) : nullptr;
+        if (hit && hit->GetNode().IsWithin(*element.Owner)) targets.push_back(TargetOf(*element.Owner));
+    }
+    return targets;
 }
 
 Reply DescribeUi(const std::string& owner) {

@@ -3,6 +3,7 @@
 // How scripts name what is on the screen.
 
 #include <string>
+#include <vector>
 
 #include "Command.h"
 #include "engine/core/Math.h"
@@ -18,6 +19,9 @@ Node* FindForm(int id);
 
 /// Where a target is now, in pixels from the bottom left. Throws a `Failure` for one that is not there.
 Vec2 PointOf(const std::string& target);
+
+/// The targets of the controls that a tap would reach now; only those at or below `root` if one is given.
+std::vector<std::string> ReachableControls(const Node* root = nullptr);
 
 /// The visible texts and controls of one form or root node, or with an empty name of all.
 Reply DescribeUi(const std::string& owner);

@@ -22,6 +22,7 @@ struct Options {
     unsigned Seed = 1;
     std::string Clock = "2024-03-10T15:30:00Z";
     std::string Script;
+    std::filesystem::path Stage;
 };
 
 Time::WallTime ParseClock(const std::string& text) {
@@ -34,13 +35,14 @@ Time::WallTime ParseClock(const std::string& text) {
 int Drive(Options options) {
     std::optional<TemporaryFolder> scratch;
     if (options.Launch.DataFolder.empty()) options.Launch.DataFolder = scratch.emplace().Path();
+    if (!options.Stage.empty()) std::filesystem::copy(options.Stage, options.Launch.DataFolder);
     const Time::WallTime clock = ParseClock(options.Clock);
 
     Game game(options.Launch);
     Time::SimulateWallClock(clock);
     Random::Seed(options.Seed);
     game.Start();
-    Driver driver(game);
+    Driver driver(game, options.Seed);
 
     std::ifstream script(options.Script);
     std::istream& input = options.Script.empty() ? std::cin : script;
@@ -74,6 +76,9 @@ int main(int argc, char** argv) try {
     options.Launch.AddTo(commandLine);
     commandLine.add_option("--seed", options.Seed, "The seed of all chance");
     commandLine.add_option("--clock", options.Clock, "The time at the start, in UTC")->capture_default_str();
+    commandLine.add_option("--stage", options.Stage, "A folder of saves, to start from a copy of them")
+        ->check(CLI::ExistingDirectory)
+        ->excludes("--data-dir");
     commandLine.add_option("script", options.Script, "A file of commands, in place of standard input")->check(CLI::ExistingFile);
     CLI11_PARSE(commandLine, argc, argv);
     return rt::driver::Drive(options);
