@@ -7,7 +7,7 @@ namespace rt::VyRace {
 
 class BlockBodySo : public BlockSo {
 public:
-    float PitchForce = 1;  ///< how fast the car levels itself in the air, radians/s
+    float PitchForce = 1;  ///< how fast the car levels itself, radians/s
     ValueModifyRange PitchForceRange{0, 50};
     float Mass = 15;  ///< kg
     ValueModifyRange MassRange{2, 50};

@@ -4,7 +4,7 @@
 
 namespace rt::VyRace {
 
-/// Gives the car its mass, and the strength with which it levels itself in the air.
+/// Gives the car its mass, and the strength with which it keeps itself level.
 class CarBlockBody : public CarBlock {
 public:
     void OnCarInit(CarCtrl& carCtrl) override;
