@@ -1,7 +1,10 @@
 #include "app/Game.h"
 
+#include "app/debug/ChangeLanguageDebuggerWindow.h"
+#include "app/debug/SetGMForm.h"
 #include "combat/Combat.h"
 #include "engine/core/Screen.h"
+#include "engine/scene/Registry.h"
 #include "framework/Framework.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "race/Race.h"
@@ -32,6 +35,7 @@ void Game::RegisterTypes() {
     RegisterSdkComponents();
     VyRace::RegisterRace();
     Combat::RegisterCombat();
+    Registry::Add<SetGMForm, ChangeLanguageDebuggerWindow>();
 }
 
 }  // namespace rt

@@ -1,9 +1,12 @@
 #include "app/Process.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <initializer_list>
+#include <system_error>
 
 namespace rt {
 namespace {
@@ -25,5 +28,10 @@ void Process::Prepare() {
 }
 
 bool Process::IsQuitRequested() { return quitRequested != 0; }
+
+void Process::Restart(char** arguments) {
+    execv(std::filesystem::read_symlink("/proc/self/exe").c_str(), arguments);
+    throw std::system_error(errno, std::generic_category(), "The game can not restart");
+}
 
 }  // namespace rt

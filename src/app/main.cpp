@@ -13,6 +13,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/output/Window.h"
 #include "engine/ui/Ui.h"
+#include "framework/base/BaseComponent.h"
+#include "shell/GameLuncherEntry.h"
 
 namespace rt {
 namespace {
@@ -36,7 +38,9 @@ private:
     Clock::time_point _due = _last + Period;
 };
 
-void Play(const LaunchOptions& options) {
+enum class Ending { Quit, Restart };
+
+Ending Play(const LaunchOptions& options) {
     Window window("Rattletrap", options.Size);
     Game game(options);
     Audio::OpenDevice();
@@ -51,7 +55,10 @@ void Play(const LaunchOptions& options) {
         window.Present(overlay);
     });
 
-    for (FramePacer pacer; !Process::IsQuitRequested();) {
+    Ending ending = Ending::Quit;
+    const Subscription restart = GameLuncherEntry::Base->RestartRequested.Subscribe([&] { ending = Ending::Restart; });
+
+    for (FramePacer pacer; ending != Ending::Restart && !Process::IsQuitRequested();) {
         const float seconds = pacer.NextFrame();
         const Window::Events events = window.PumpEvents();
         if (events.CloseRequested) break;
@@ -61,6 +68,7 @@ void Play(const LaunchOptions& options) {
     }
     game.Quit();
     Audio::CloseDevice();
+    return ending;
 }
 
 }  // namespace
@@ -72,7 +80,7 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Rattletrap: build a vehicle from blocks, then race it or fight with it.");
     options.AddTo(commandLine);
     CLI11_PARSE(commandLine, argc, argv);
-    rt::Play(options);
+    if (rt::Play(options) == rt::Ending::Restart) rt::Process::Restart(argv);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -5,9 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "framework/base/BaseComponent.h"
+#include "framework/data/SettingComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/resource/ResourceComponent.h"
-#include "framework/data/SettingComponent.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/boot/ProcedureSplash.h"
 #include "shell/localization/BuiltinDataComponent.h"
@@ -18,13 +18,12 @@ namespace rt {
 
 namespace {
 
-constexpr auto LanguageSetting = "Setting.Language";
 constexpr std::array SupportedLanguages{Language::English, Language::Vietnamese, Language::PortuguesePortugal, Language::Russian};
 
 /// The saved language, or else the device's; English in place of one that has no dictionary.
 void InitLanguageSettings() {
     Language& language = GameLuncherEntry::Localization->CurrentLanguage;
-    language = ParseLanguage(GameLuncherEntry::Setting->GetString(LanguageSetting, "")).value_or(language);
+    language = ParseLanguage(GameLuncherEntry::Setting->GetString(ProcedureLaunch::LanguageSetting, "")).value_or(language);
     if (std::ranges::find(SupportedLanguages, language) == SupportedLanguages.end()) language = Language::English;
     Log::Info("InitParams language settings complete, current language is '{}'.", LanguageName(language));
 }

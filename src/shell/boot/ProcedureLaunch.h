@@ -6,6 +6,10 @@ namespace rt {
 
 /// The first procedure: settles the language and the sound settings, with nothing loaded yet.
 class ProcedureLaunch final : public ProcedureBase {
+public:
+    /// The setting that names the language, which wins over the device's.
+    static constexpr auto LanguageSetting = "Setting.Language";
+
 private:
     void OnInit() override;
     void OnEnter() override;
