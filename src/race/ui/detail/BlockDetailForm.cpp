@@ -24,6 +24,13 @@ namespace {
 constexpr float TallHeight = 1486;
 constexpr float ShortHeight = 1038;
 
+/// The icon's parent carries its halo.
+void ShowPortrait(const Handle<Image>& icon, const std::shared_ptr<Sprite>& sprite, bool visible) {
+    if (!icon) return;
+    icon->SourceSprite = sprite;
+    icon->GetNode().Parent()->SetActive(visible);
+}
+
 }  // namespace
 
 void BlockDetailForm::OnInit(const std::any& userData) {
@@ -54,7 +61,6 @@ void BlockDetailForm::Reload(int blockId) {
 
     _block = data->Data.Block;
     ShowArrows();
-    if (_titleIconImage) _titleIconImage->SourceSprite = data->SelectSkin ? data->SelectSkin->Sprite : _block->Sprite;
     if (_nameLabel) _nameLabel->SetText(_block->TName());
     if (_desLabel) UniversalUIExtension::SetLocalText(*_desLabel, _block->Des);
     if (_remakeAGroupView) _remakeAGroupView->Hide();
@@ -62,6 +68,10 @@ void BlockDetailForm::Reload(int blockId) {
 
     const bool showsVideo = PlayVideo();
     const bool showsSkins = !showsVideo && !data->Skins.empty();
+    const bool hasRoom = !showsVideo && !(_remakeBGroupView && _remakeBGroupView->GetNode().IsActiveSelf());
+    const auto& portrait = data->SelectSkin ? data->SelectSkin->Sprite : _block->Sprite;
+    ShowPortrait(_titleIconImage, portrait, !hasRoom);
+    ShowPortrait(_largeIconImage, portrait, hasRoom);
     if (_objVideoRaw) _objVideoRaw->SetActive(showsVideo);
     if (_skinGridView) {
         _skinGridView->GetNode().SetActive(showsSkins);
@@ -123,6 +133,7 @@ void BlockDetailForm::Describe(Fields& fields) {
     fields("Title", _nameLabel);
     fields("Description", _desLabel);
     fields("Icon", _titleIconImage);
+    fields("LargeIcon", _largeIconImage);
     fields("VideoArea", _objVideoRaw);
     fields("VideoPlayer", _videoPlayer);
     fields("VideoImage", _rawImage);

@@ -51,6 +51,7 @@ private:
     Handle<Text> _nameLabel;
     Handle<Text> _desLabel;
     Handle<Image> _titleIconImage;
+    Handle<Image> _largeIconImage;  ///< in its place, where there is neither tuning nor a clip
     Handle<Node> _objVideoRaw;
     Handle<VideoPlayer> _videoPlayer;
     Handle<RawImage> _rawImage;

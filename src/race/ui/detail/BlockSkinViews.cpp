@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "race/flow/AnalyticsLog.h"
 #include "race/flow/data/RaceUserComponent.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
@@ -36,6 +37,7 @@ void BlockSkinCellView::OnCreate() {
 void BlockSkinCellView::SetData(const BlockSkinDetailData& skin) {
     _data = skin;
     if (_icon) _icon->SourceSprite = skin.Skin.Skin->Sprite;
+    if (_nameLabel) UniversalUIExtension::SetLocalText(*_nameLabel, skin.Skin.Skin->Name);
     if (_contentCanvasGroup) _contentCanvasGroup->Alpha = skin.Unlocked ? 1 : LockedAlpha;
     if (_lockIcon) _lockIcon->Opacity = skin.Unlocked ? 0 : 1;
     if (_selectIcon) _selectIcon->Opacity = skin.Select ? 1 : 0;
@@ -68,6 +70,7 @@ void BlockSkinCellView::Select(const Handle<BlockSkinCellView>& cell, const Bloc
 void BlockSkinCellView::Describe(Fields& fields) {
     fields("Content", _contentCanvasGroup);
     fields("Icon", _icon);
+    fields("NameLabel", _nameLabel);
     fields("Lock", _lockIcon);
     fields("Chosen", _selectIcon);
     fields("BuyButton", _unlockBtn);

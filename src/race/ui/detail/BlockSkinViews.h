@@ -32,6 +32,7 @@ private:
 
     Handle<CanvasGroup> _contentCanvasGroup;
     Handle<Image> _icon;
+    Handle<Text> _nameLabel;
     Handle<Graphic> _lockIcon;
     Handle<Graphic> _selectIcon;
     Handle<VyButton> _unlockBtn;
