@@ -56,6 +56,7 @@ void Ui::ProcessInput() {
         if (editing) editing->Edit(event);
         if (!editing || event.Type != InputEvent::Kind::KeyDown) router.Route(event);
     }
+    if (!TextInput::Focused()) router.PressPedals();
 }
 
 void Ui::Layout() {

@@ -98,6 +98,20 @@ TEST_F(PointerTest, AKeyIsAnotherFingerAndAMaskStopsIt) {
     EXPECT_EQ(Heard("Go") + Heard("Mask"), "");
 }
 
+TEST_F(PointerTest, AKeyHeldEarlyPressesAPedalWhenItAppearsButNoOtherButton) {
+    Show(
+        R"({"Name": "Go", "Active": false, "Rect": {"Size": 200}, "Image": {}, "PressLog": {}, "Hotkey": {"Keys": ["Space"], "IsPedal": true}},
+            {"Name": "Ok", "Active": false, "Rect": {"Anchor": "BottomLeft", "Size": 200}, "Image": {}, "PressLog": {}, "Hotkey": {"Keys": ["X"]}})");
+    Input::PressKey("Space");
+    Input::PressKey("X");
+    Frames(1);
+    Find("Go").SetActive(true);
+    Find("Ok").SetActive(true);
+    Frames(3);
+    EXPECT_EQ(Heard("Go"), "down ");
+    EXPECT_EQ(Heard("Ok"), "");
+}
+
 TEST_F(PointerTest, PollingSeesBothEndsOfATapShorterThanAFrame) {
     Input::PressPointer(1, {5, 6});
     Input::PressPointer(2, {70, 80});

@@ -4,6 +4,9 @@
 
 namespace rt {
 
-void Hotkey::Describe(Fields& fields) { fields("Keys", Keys); }
+void Hotkey::Describe(Fields& fields) {
+    fields("Keys", Keys);
+    fields("IsPedal", IsPedal);
+}
 
 }  // namespace rt

@@ -12,6 +12,8 @@ namespace rt {
 class Hotkey : public UiComponent {
 public:
     std::vector<std::string> Keys;
+    /// A key that is already down presses it as soon as it can be reached, as when a driver waits for the lights.
+    bool IsPedal = false;
 
     void Describe(Fields& fields) override;
 

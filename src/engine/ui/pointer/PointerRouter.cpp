@@ -89,13 +89,38 @@ void PointerRouter::Release(int id) {
     if (touch.IsDragging) Send(touch.DragTarget, &DragHandler::OnEndDrag, touch.Event);
 }
 
+int PointerRouter::PointerIdOf(const std::string& key) {
+    return _keyPointerIds.try_emplace(key, FirstKeyPointerId + int(_keyPointerIds.size())).first->second;
+}
+
+bool PointerRouter::PressWithKey(const Hotkey& hotkey, const std::string& key) {
+    const Vec2 middle = hotkey.Frame().ScreenRect().Center();
+    const Graphic* hit = Ui::HitTest(middle);
+    if (!hit || !hit->GetNode().IsWithin(hotkey.GetNode())) return false;
+    Press(PointerIdOf(key), middle);
+    return true;
+}
+
 void PointerRouter::PressKey(const std::string& key) {
     for (const Hotkey* hotkey : Roster<Hotkey>::Members() | std::views::reverse) {
-        if (std::ranges::none_of(hotkey->Keys, [&](const std::string& name) { return Input::KeyName(name) == key; })) continue;
-        const Vec2 middle = hotkey->Frame().ScreenRect().Center();
-        const Graphic* hit = Ui::HitTest(middle);
-        if (!hit || !hit->GetNode().IsWithin(hotkey->GetNode())) continue;
-        return Press(_keyPointerIds.try_emplace(key, FirstKeyPointerId + int(_keyPointerIds.size())).first->second, middle);
+        const bool isItsKey = std::ranges::count(hotkey->Keys, key, Input::KeyName) > 0;
+        if (isItsKey && PressWithKey(*hotkey, key)) return;
+    }
+}
+
+void PointerRouter::PressPedals() {
+    // A pedal that is hidden under a held key has to be pressed anew when it returns.
+    std::erase_if(_touches, [](const auto& entry) {
+        const auto& [id, touch] = entry;
+        return id >= FirstKeyPointerId && !(touch.PressTarget && touch.PressTarget->IsActive());
+    });
+    for (const Hotkey* hotkey : Roster<Hotkey>::Members()) {
+        if (!hotkey->IsPedal) continue;
+        for (const std::string& name : hotkey->Keys) {
+            const std::string key = Input::KeyName(name);
+            // A press may change the roster, so any other pedal waits for the next frame.
+            if (Input::IsKeyHeld(key) && !_touches.contains(PointerIdOf(key)) && PressWithKey(*hotkey, key)) return;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 namespace rt {
 
+class Hotkey;
 struct InputEvent;
 
 /// The nearest active node at or above `node` with an enabled component that is a THandler.
@@ -23,6 +24,8 @@ Node* FindHandlerNode(Node* node) {
 class PointerRouter {
 public:
     void Route(const InputEvent& event);
+    /// Lets held keys press the pedals that have come within reach.
+    void PressPedals();
 
 private:
     struct Touch {
@@ -34,6 +37,8 @@ private:
     void Press(int id, Vec2 position);
     void Move(int id, Vec2 position);
     void Release(int id);
+    bool PressWithKey(const Hotkey& hotkey, const std::string& key);
+    int PointerIdOf(const std::string& key);
     void PressKey(const std::string& key);
     void ReleaseKey(const std::string& key);
 
