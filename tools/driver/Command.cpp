@@ -42,6 +42,12 @@ std::string Command::Rest(std::string_view what) {
     return std::exchange(_rest, "");
 }
 
+bool Command::Take(std::string_view keyword) {
+    if (Empty() || Command(*this).Word(keyword) != keyword) return false;
+    Word(keyword);
+    return true;
+}
+
 bool Command::Either(std::string_view yes, std::string_view no) {
     const std::string choice = fmt::format("'{}' or '{}'", yes, no), word = Word(choice);
     if (word != yes && word != no) throw Failure(fmt::format("'{}' is not {}", word, choice));

@@ -25,6 +25,8 @@ public:
     std::string Word(std::string_view what);
     /// All that is left, blanks included.
     std::string Rest(std::string_view what);
+    /// Takes the next word if it is this one.
+    bool Take(std::string_view keyword);
     /// One of two words; true for the first.
     bool Either(std::string_view yes, std::string_view no);
     /// Takes `keyword NUMBER` off the end, if it is there.

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "Conditions.h"
 #include "GameState.h"
+#include "MapVisit.h"
 #include "ModeProbe.h"
 #include "Targets.h"
 #include "app/Process.h"
@@ -14,6 +16,7 @@
 #include "engine/render/output/Offscreen.h"
 #include "engine/render/output/Picture.h"
 #include "engine/ui/Ui.h"
+#include "framework/ui/UIComponent.h"
 #include "shell/ui/UniversalUIExtension.h"
 
 namespace rt::driver {
@@ -36,15 +39,13 @@ int PointerOf(Command& command) {
     return FirstFingerId + finger;
 }
 
-/// Why the condition of an `until` or an `expect` does not hold; empty when it does.
-std::string Unmet(const std::string& key, const std::string& value) {
-    if (key == "form" || key == "no-form") {
-        const bool open = FindForm(Command::ToInteger(value)) != nullptr;
-        return open == (key == "form") ? "" : fmt::format("form {} is {}", value, open ? "open" : "not open");
-    }
-    const Reply actual = StateMember(key);
-    if (actual == value || actual == Reply::parse(value, nullptr, false)) return "";
-    return fmt::format("{} is {}, not {}", key, actual.dump(), value);
+PixelRect RegionOf(Command& command) {
+    const auto next = [&](std::string_view what) { return Command::ToInteger(command.Word(what)); };
+    const PixelRect region{next("the left edge"), next("the top edge"), next("the width"), next("the height")};
+    if (region.IsEmpty() || region.X < 0 || region.Y < 0 || region.Width > Screen::Width() - region.X ||
+        region.Height > Screen::Height() - region.Y)
+        throw Failure("that region is not on the screen");
+    return region;
 }
 
 }  // namespace
@@ -74,6 +75,7 @@ Reply Driver::Run(Command command) try {
         {"quit", &Driver::Quit},
         {"kill", &Driver::Kill},
         {"record", &Driver::Record},
+        {"open-map", &Driver::OpenMap},
         {"locate", &Driver::Locate},
         {"monkey", &Driver::ReleaseMonkey},
     };
@@ -186,11 +188,16 @@ void Driver::SetHost(Command& command, Reply&) {
 
 void Driver::OpenForm(Command& command, Reply&) {
     constexpr int LongestLoad = 60;  // frames
-    const int id = Command::ToInteger(command.Word("the form's id"));
-    if (GameLuncherEntry::UI && UniversalUIExtension::OpenUIForm(*GameLuncherEntry::UI, static_cast<UIFormId>(id)))
+    const std::string form = command.Word("the form's id or path");
+    const bool hasRow = !form.ends_with(".template");
+    const int id = hasRow ? Command::ToInteger(form) : static_cast<int>(UIFormId::Undefined);
+    UIComponent* ui = GameLuncherEntry::UI;
+    if (ui && (hasRow ? UniversalUIExtension::OpenUIForm(*ui, static_cast<UIFormId>(id)) : ui->OpenUIForm(id, form, "Default")))
         for (int frame = 0; frame < LongestLoad && !FindForm(id); ++frame) Frames(1);
-    if (!FindForm(id)) throw Failure(fmt::format("form {} did not open", id));
+    if (!FindForm(id)) throw Failure(fmt::format("form {} did not open", form));
 }
+
+void Driver::OpenMap(Command&, Reply&) { VisitMap(); }
 
 void Driver::LoadScene(Command& command, Reply&) {
     const std::string path = command.Rest("the scene's path");
@@ -214,25 +221,27 @@ void Driver::ReleaseMonkey(Command& command, Reply& reply) {
     reply.update(_monkey.Summary());
 }
 
-Texture Driver::Capture() {
+Texture Driver::Capture(bool withUi) {
     if (!_offscreen) _offscreen = std::make_unique<Offscreen>();
     DrawList overlay;
-    Ui::Draw(overlay);
+    if (withUi) Ui::Draw(overlay);
     return _offscreen->Capture(overlay, Screen::Width(), Screen::Height());
 }
 
 void Driver::Shot(Command& command, Reply&) {
     const std::string file = command.Rest("the file");
-    SavePng(Capture(), file);
+    SavePng(Capture(true), file);
 }
 
 void Driver::Record(Command& command, Reply&) {
     constexpr int FramesPerPicture = 3, Shrink = 2;
     const int frames = FramesIn(Command::ToNumber(command.Word("the time")));
+    const bool sceneOnly = command.Take("scene");
+    const PixelRect region = sceneOnly ? RegionOf(command) : PixelRect{0, 0, Screen::Width(), Screen::Height()};
     const std::string file = command.Rest("the file");
-    ClipWriter clip(Screen::Width() / Shrink, Screen::Height() / Shrink, 1 / (FramesPerPicture * Game::FrameSeconds));
+    ClipWriter clip(region.Width / Shrink, region.Height / Shrink, 1 / (FramesPerPicture * Game::FrameSeconds));
     for (int frame = 0; frame < frames; frame += FramesPerPicture) {
-        clip.Add(Shrunk(Capture(), Shrink));
+        clip.Add(Shrunk(Cropped(Capture(!sceneOnly), region), Shrink));
         Frames(FramesPerPicture);
     }
     clip.Save(file);

@@ -36,7 +36,7 @@ private:
     };
 
     void Frames(int count);
-    Texture Capture();
+    Texture Capture(bool withUi);
 
     void Wait(Command& command, Reply& reply);
     void Until(Command& command, Reply& reply);
@@ -51,6 +51,7 @@ private:
     void Focus(Command& command, Reply& reply);
     void SetHost(Command& command, Reply& reply);
     void OpenForm(Command& command, Reply& reply);
+    void OpenMap(Command& command, Reply& reply);
     void LoadScene(Command& command, Reply& reply);
     void State(Command& command, Reply& reply);
     void ListUi(Command& command, Reply& reply);

@@ -1,5 +1,5 @@
 #include "ModeProbe.h"
-#include "engine/core/EnumName.h"
+#include "engine/core/TypeName.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +20,8 @@ using namespace VyRace;
 class RaceProbe final : public ModeProbe {
     std::string Flow() const override {
         const auto* progress = GameProgressMgr::TryInstance();
-        return progress && progress->Fsm && progress->Fsm->CurrentState() ? std::string(EnumName(progress->Fsm->CurrentStateKey())) : "";
+        const auto* state = progress && progress->Fsm ? progress->Fsm->CurrentState() : nullptr;
+        return state ? TypeName(typeid(*state)) : "";
     }
 
     std::vector<Piece> Grid() const override {

@@ -86,6 +86,13 @@ Node* FindForm(int id) {
     return found;
 }
 
+Node* FindTarget(const std::string& target) {
+    const auto [ownerName, path] = Split(target, '/');
+    Node& owner = OwnerNamed(ownerName);
+    if (!owner.IsActive()) return nullptr;
+    return path.empty() ? &owner : Search(owner, path);
+}
+
 Vec2 PointOf(const std::string& target) {
     const auto shown = [&](std::optional<Vec2> point) {
         if (!point) throw Failure(fmt::format("'{}' is not on the screen", target));
@@ -100,9 +107,7 @@ Vec2 PointOf(const std::string& target) {
         const auto [x, y] = Split(target, ',');
         return FlipY({Command::ToNumber(x), Command::ToNumber(y)});
     }
-    const auto [ownerName, path] = Split(target, '/');
-    Node& owner = OwnerNamed(ownerName);
-    const Node* node = path.empty() ? &owner : Search(owner, path);
+    const Node* node = FindTarget(target);
     const RectTransform* frame = node ? node->Get<RectTransform>() : nullptr;
     return shown(frame ? std::optional(frame->ScreenRect().Center()) : std::nullopt);
 }

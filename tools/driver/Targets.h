@@ -17,6 +17,9 @@ namespace rt::driver {
 /// The open form of that id that was opened last, if any.
 Node* FindForm(int id);
 
+/// The active node that `OWNER/PATH` names, if any.
+Node* FindTarget(const std::string& target);
+
 /// Where a target is now, in pixels from the bottom left. Throws a `Failure` for one that is not there.
 Vec2 PointOf(const std::string& target);
 

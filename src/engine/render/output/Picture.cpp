@@ -15,6 +15,15 @@ std::vector<Pixel> Unpremultiplied(const Texture& picture) {
     return pixels;
 }
 
+Texture Cropped(const Texture& picture, PixelRect region) {
+    Texture part(region.Width, region.Height);
+    for (int y = 0; y < region.Height; ++y) {
+        const int rowStart = (region.Y + y) * picture.Width() + region.X;
+        part.Write({0, y, region.Width, 1}, picture.Pixels().subspan(size_t(rowStart), size_t(region.Width)));
+    }
+    return part;
+}
+
 Texture Shrunk(const Texture& picture, int factor) {
     Texture small(picture.Width() / factor, picture.Height() / factor);
     std::vector<Pixel> pixels;

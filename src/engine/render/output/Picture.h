@@ -10,6 +10,9 @@ namespace rt {
 /// A texture's pixels with ordinary alpha, as files keep them.
 std::vector<Pixel> Unpremultiplied(const Texture& picture);
 
+/// The region lies within the picture.
+Texture Cropped(const Texture& picture, PixelRect region);
+
 /// Averages blocks of `factor` by `factor` pixels.
 Texture Shrunk(const Texture& picture, int factor);
 
