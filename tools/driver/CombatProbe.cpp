@@ -53,7 +53,7 @@ class CombatProbe : public ModeProbe {
     }
 };
 
-const ModeProbe::Entry entry(GameContentTypeEnum::Combat, std::make_unique<CombatProbe>());
+const ModeProbe::Entry combatEntry(GameContentTypeEnum::Combat, std::make_unique<CombatProbe>());
 
 }  // namespace
 }  // namespace rt::driver

@@ -68,7 +68,7 @@ class RaceProbe final : public ModeProbe {
     }
 };
 
-const ModeProbe::Entry entry(GameContentTypeEnum::Race, std::make_unique<RaceProbe>());
+const ModeProbe::Entry raceEntry(GameContentTypeEnum::Race, std::make_unique<RaceProbe>());
 
 }  // namespace
 }  // namespace rt::driver

@@ -25,7 +25,7 @@ constexpr float RisenScale = 1.5f;
 // Seconds.
 constexpr float Beat = 0.1f;
 constexpr float ReachTime = 0.5f;
-constexpr float TapTime = 0.3f;
+constexpr float ModeTapTime = 0.3f;
 constexpr float AfterTapTime = 0.5f;
 constexpr float SwapTime = 0.3f;
 constexpr float ResultTime = 1;
@@ -54,8 +54,8 @@ void GuideChangeModeForm::OnOpen(const std::any& userData) {
                    .AppendInterval(Beat)
                    .Append(_trsFingerRoot->TweenLocalPosition(FingerTarget, ReachTime).Ease(Easing::Linear))
                    .AppendInterval(Beat);
-    GuideFinger::AppendPress(_animSeq, *_imageFinger, TapTime);
-    GuideFinger::AppendLift(_animSeq, *_imageFinger, TapTime);
+    GuideFinger::AppendPress(_animSeq, *_imageFinger, ModeTapTime);
+    GuideFinger::AppendLift(_animSeq, *_imageFinger, ModeTapTime);
     _animSeq.AppendInterval(AfterTapTime)
         .AppendCallback([this] { _trsFingerRoot->SetActive(false); })
         .Append(_imageModeRace->TweenLocalPosition(LowerPlace, SwapTime).Ease(Easing::Linear))

@@ -18,7 +18,7 @@ constexpr float ReboundScale = 1.1f;
 // Seconds.
 constexpr float PressTime = 0.1f;
 constexpr float ReboundTime = 0.2f;
-constexpr float SettleTime = 0.1f;
+constexpr float ReboundSettleTime = 0.1f;
 constexpr float RepeatDelay = 0.3f;
 constexpr float RepeatInterval = 0.1f;
 
@@ -52,7 +52,8 @@ void VyButton::OnPointerUp(const PointerEvent&) {
     if (!_pressed) return;
     EndPress();
     if (Node* face = ScaledFace()) {
-        _scaleAnim = Sequence(*this).Append(face->TweenScale(Vec3(ReboundScale), ReboundTime)).Append(face->TweenScale(Vec3(1), SettleTime));
+        _scaleAnim =
+            Sequence(*this).Append(face->TweenScale(Vec3(ReboundScale), ReboundTime)).Append(face->TweenScale(Vec3(1), ReboundSettleTime));
     }
 }
 

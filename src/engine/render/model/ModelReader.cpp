@@ -10,7 +10,7 @@
 namespace rt {
 namespace {
 
-constexpr int MostCopies = 10000, MostSides = 256;
+constexpr int MostCopies = 10000, MostStatedSides = 256;
 
 std::shared_ptr<const Shape> ReadShape(const Json& json, Fields::Context& context, const std::string& place);
 
@@ -24,8 +24,8 @@ public:
         ReadBody(shape);
         ReadAxis("axis", shape.Along);
         _fields("sides", shape.Sides);
-        Require(shape.Sides == 0 || (shape.Sides >= 3 && shape.Sides <= MostSides), "sides",
-                fmt::format("it must be from 3 to {}", MostSides));
+        Require(shape.Sides == 0 || (shape.Sides >= 3 && shape.Sides <= MostStatedSides), "sides",
+                fmt::format("it must be from 3 to {}", MostStatedSides));
         ReadPose(shape.Rest);
         Nested("morph", [&](ShapeReader morph) { morph.ReadPose(shape.Morph.emplace(shape.Rest)); });
         ReadFinish(shape.Look);

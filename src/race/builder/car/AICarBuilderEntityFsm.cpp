@@ -9,31 +9,31 @@ namespace rt::VyRace {
 
 namespace {
 
-using Key = AICarFsmState;
-using CarState = VyFSMState<AICarBuilderEntity, Key>;
+using AIKey = AICarFsmState;
+using AICarState = VyFSMState<AICarBuilderEntity, AIKey>;
 
-class AICarFsmStateInit : public CarState {
+class AICarFsmStateInit : public AICarState {
     void OnUpdate(float /*dt*/) override {
-        if (Owner().BuildComplete()) ChangeState(Key::AICarFsmBuildReady);
+        if (Owner().BuildComplete()) ChangeState(AIKey::AICarFsmBuildReady);
     }
 };
 
-class AICarFsmBuildReady : public CarState {
+class AICarFsmBuildReady : public AICarState {
     void OnEnter() override {
         Owner().ChangeMat();
         GameProgressMgr::Instance().AddAi(Owner());
     }
-    void OnUpdate(float /*dt*/) override { ChangeState(Key::AICarFsmStatePlay); }
+    void OnUpdate(float /*dt*/) override { ChangeState(AIKey::AICarFsmStatePlay); }
 };
 
-class AICarFsmStatePlay : public CarState {
+class AICarFsmStatePlay : public AICarState {
     // Along z from the body: the end of the car that the player would see last.
     static constexpr float TailOffset = -4;
     static constexpr float NoseOffset = 3;
 
     void OnUpdate(float /*dt*/) override {
         if (GameSetting::Instance().Setting().IsAiAutoRun()) RefreshSpeed();
-        if (Owner().MotorStopped()) ChangeState(Key::AICarFsmStateEndingAnim);
+        if (Owner().MotorStopped()) ChangeState(AIKey::AICarFsmStateEndingAnim);
     }
 
     void RefreshSpeed() {
@@ -54,10 +54,10 @@ class AICarFsmStatePlay : public CarState {
     }
 };
 
-class AICarFsmStateComplete : public CarState {};
+class AICarFsmStateComplete : public AICarState {};
 
 /// Keeps the car on its stage, which rises and opens its box when the opponent has won.
-class AICarFsmStateEndingAnim : public CarState {
+class AICarFsmStateEndingAnim : public AICarState {
     static constexpr float BoxDelay = 1;  ///< seconds after the stage has moved
 
     void OnEnter() override {
@@ -95,11 +95,11 @@ class AICarFsmStateEndingAnim : public CarState {
 }  // namespace
 
 AICarBuilderEntityFsm::AICarBuilderEntityFsm(AICarBuilderEntity& car) : VyFSM(car) {
-    AddState<AICarFsmStateInit>(Key::AICarFsmStateInit);
-    AddState<AICarFsmBuildReady>(Key::AICarFsmBuildReady);
-    AddState<AICarFsmStatePlay>(Key::AICarFsmStatePlay);
-    AddState<AICarFsmStateComplete>(Key::AICarFsmStateComplete);
-    AddState<AICarFsmStateEndingAnim>(Key::AICarFsmStateEndingAnim);
+    AddState<AICarFsmStateInit>(AIKey::AICarFsmStateInit);
+    AddState<AICarFsmBuildReady>(AIKey::AICarFsmBuildReady);
+    AddState<AICarFsmStatePlay>(AIKey::AICarFsmStatePlay);
+    AddState<AICarFsmStateComplete>(AIKey::AICarFsmStateComplete);
+    AddState<AICarFsmStateEndingAnim>(AIKey::AICarFsmStateEndingAnim);
 }
 
 float AICarBuilderEntityFsm::RubberBand(float lead, bool isOffScreen) {

@@ -7,8 +7,8 @@
 namespace rt::VyRace {
 namespace {
 
-constexpr float FollowShare = 0.5f;  ///< of the remaining way, each frame
-constexpr float SpinSpeed = 120;     ///< degrees per second
+constexpr float FollowShare = 0.5f;    ///< of the remaining way, each frame
+constexpr float CrownSpinSpeed = 120;  ///< degrees per second
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void CrownEntity::OnLateUpdate() {
     if (!progress.FirstCarTransform) return;
     const Vec3 goal = progress.FirstCarTransform->Position() + Vec3(0, progress.FirstCarTransformOffset, 0);
     GetNode().SetPosition(glm::mix(GetNode().Position(), goal, FollowShare));
-    GetNode().Rotate({0, SpinSpeed * Time::Delta(), 0});
+    GetNode().Rotate({0, CrownSpinSpeed * Time::Delta(), 0});
 }
 
 }  // namespace rt::VyRace

@@ -12,7 +12,7 @@ constexpr float WrigglePunch = 0.5f;
 constexpr int WrigglePunchSwings = 3;
 constexpr float WrigglePauseSeconds = 2;
 
-constexpr float DipScale = 0.8f;
+constexpr float NudgeScale = 0.8f;
 constexpr float DipSeconds = 0.3f;
 
 }  // namespace
@@ -42,7 +42,7 @@ Tween PlayNudge(Node& button, float pauseSeconds) {
     button.SetLocalScale(Vec3(1));
     const Sequence nudge(button);
     nudge.AppendInterval(pauseSeconds);
-    for (const float scale : {DipScale, 1.f, DipScale, 1.f}) nudge.Append(button.TweenScale(scale, DipSeconds).Ease(Easing::Linear));
+    for (const float scale : {NudgeScale, 1.f, NudgeScale, 1.f}) nudge.Append(button.TweenScale(scale, DipSeconds).Ease(Easing::Linear));
     return nudge.Loops(Tween::Forever);
 }
 
