@@ -10,7 +10,7 @@ namespace rt::VyRace {
 namespace {
 
 constexpr float LiftedScale = 1.3f;
-constexpr float ScaleAnimDuration = 0.15f;  ///< seconds
+constexpr float scaleAnimDuration = 0.15f;  ///< seconds
 
 }  // namespace
 
@@ -23,9 +23,9 @@ void Block::Init(bool isRoot, std::shared_ptr<BlockSo> config) {
         slot->Delegate = this;
     }
 
-    _scaleMeshNodeList.clear();
+    ScaleMeshNodeList.clear();
     for (const auto& child : GetNode().Children()) {
-        if (child->FindInChildren<MeshRenderer>(true)) _scaleMeshNodeList.emplace_back(child.get());
+        if (child->FindInChildren<MeshRenderer>(true)) ScaleMeshNodeList.emplace_back(child.get());
     }
 }
 
@@ -54,15 +54,25 @@ void Block::Rotate(float degress) {
     for (Slot* slot : _slots) slot->Rotate(degress);
 }
 
+void Block::Rotate90() {
+    Init(false, nullptr);
+    Rotate(90);
+}
+
+void Block::ResetBlock() {
+    Init(false, nullptr);
+    Rotate(0);
+}
+
 void Block::ScaleMeshes(float scale) {
     StopScaling();
-    for (const Handle<Node>& node : _scaleMeshNodeList) {
-        if (node) node->TweenScale(scale, ScaleAnimDuration);
+    for (const Handle<Node>& node : ScaleMeshNodeList) {
+        if (node) node->TweenScale(scale, scaleAnimDuration);
     }
 }
 
 void Block::StopScaling() {
-    for (const Handle<Node>& node : _scaleMeshNodeList) {
+    for (const Handle<Node>& node : ScaleMeshNodeList) {
         if (node) node->KillTweens();
     }
 }

@@ -38,6 +38,9 @@ public:
     /// Tells its entity to go away.
     void Remove();
     void Rotate(float degress);
+    /// For trying out a template's ports: both forget the configuration.
+    void Rotate90();
+    void ResetBlock();
 
     void OnSlotJoint() override {}
     void OnSlotJointBreak() override {}
@@ -48,7 +51,7 @@ private:
     void StopScaling();
 
     std::vector<Slot*> _slots;
-    std::vector<Handle<Node>> _scaleMeshNodeList;  ///< slots stay out of it: they must keep to their cells
+    std::vector<Handle<Node>> ScaleMeshNodeList;  ///< slots stay out of it: they must keep to their cells
 };
 
 }  // namespace rt::VyRace

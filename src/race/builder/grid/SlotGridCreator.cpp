@@ -7,18 +7,18 @@ namespace rt::VyRace {
 
 void SlotGridCreator::Init() {
     const auto items = GetNode().FindAllInChildren<GridCreatorItem>();
-    _items.assign(items.begin(), items.end());
+    _itemsArray.assign(items.begin(), items.end());
 }
 
 GridCreatorItem* SlotGridCreator::ItemAt(Vector3Int index) const {
     const int columns = int(_size.x);
     const int number = index.z + index.y * columns;
-    const bool onBoard = index.z >= 0 && index.z < columns && index.y >= 0 && number < std::ssize(_items);
-    return onBoard ? _items[std::size_t(number)].Get() : nullptr;
+    const bool onBoard = index.z >= 0 && index.z < columns && index.y >= 0 && number < std::ssize(_itemsArray);
+    return onBoard ? _itemsArray[std::size_t(number)].Get() : nullptr;
 }
 
 void SlotGridCreator::ClearColor() {
-    for (const Handle<GridCreatorItem>& item : _items) {
+    for (const Handle<GridCreatorItem>& item : _itemsArray) {
         if (item) item->EnableWhite();
     }
 }

@@ -31,7 +31,7 @@ private:
     GridCreatorItem* ItemAt(Vector3Int index) const;
 
     Vec2 _size{0};
-    std::vector<Handle<GridCreatorItem>> _items;
+    std::vector<Handle<GridCreatorItem>> _itemsArray;
 };
 
 }  // namespace rt::VyRace

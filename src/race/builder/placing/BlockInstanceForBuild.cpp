@@ -35,14 +35,17 @@ void BlockInstanceForBuild::ShowBlockEntity(std::shared_ptr<BlockSo> config, Vec
     data->Config = Config;
     EntityId = data->Id();
 
-    _entityShown = GameLuncherEntry::Event->Subscribe<ShowEntitySuccessEventArgs>([this](const ShowEntitySuccessEventArgs& shown) {
-        if (shown.Entity->Id() != EntityId) return;
-        _arrived = true;
-        if (!GetBlock()) RecycleEntity = true;
-        if (!RecycleEntity) OnBlockEntityShow(*Entity());
-    });
+    _entityShown = GameLuncherEntry::Event->Subscribe<ShowEntitySuccessEventArgs>(
+        [this](const auto& shown) { OnEntityShowSuccess(shown.Entity->Id()); });
     const std::string asset = RaceAssetUtility::GetEntityAsset(Config->AssetNameWhenBuild);
     GameLuncherEntry::Entity->ShowEntity<BlockBuildUseEntity>(EntityId, asset, EntityGroupName(), LoadPriority, data);
+}
+
+void BlockInstanceForBuild::OnEntityShowSuccess(int shownId) {
+    if (shownId != EntityId) return;
+    _arrived = true;
+    if (!GetBlock()) RecycleEntity = true;
+    if (!RecycleEntity) OnBlockEntityShow(*Entity());
 }
 
 /// By id, not by handle: the pool may have given the same object to another errand since.

@@ -38,6 +38,8 @@ protected:
     virtual void OnBlockEntityShow(BlockBuildUseEntity& entity) = 0;
 
 private:
+    void OnEntityShowSuccess(int shownId);
+
     Subscription _entityShown;
     bool _arrived = false;
 };

@@ -122,8 +122,8 @@ void BlockPlacer::SuccessInstallNewBlock(Block& block) {
         node.SetPosition(node.Position() - slot->GetNode().Position() + grid.GetGridPositionByGridIndex(cell));
         grid.AddSlotToIndex(*slot, cell);
     }
-    if (block.IsRoot) _rootBlock = &block;
-    _totalUsedBlocks.emplace_back(&block);
+    if (block.IsRoot) mRootBlock = &block;
+    TotalUsedBlockDic.emplace_back(&block);
     block.SuccessInstalled();
 }
 
@@ -157,9 +157,9 @@ void BlockPlacer::ClearBlockData(Block& block, bool removeEntity) {
     }
 
     const auto isGone = [&](const Handle<Block>& other) { return !other || other.Get() == &block; };
-    std::erase_if(_totalUsedBlocks, isGone);
-    std::erase_if(_functionalBlocks, isGone);
-    if (isGone(_rootBlock)) _rootBlock = nullptr;
+    std::erase_if(TotalUsedBlockDic, isGone);
+    std::erase_if(FunctionalBlockDic, isGone);
+    if (isGone(mRootBlock)) mRootBlock = nullptr;
     if (removeEntity) block.Remove();
 }
 
@@ -177,13 +177,13 @@ void BlockPlacer::RefreshBlockSlotState() {
     }
 
     // Breadth first from the body; the list is its own queue.
-    _functionalBlocks.clear();
-    if (_rootBlock) _functionalBlocks.push_back(_rootBlock);
-    for (std::size_t next = 0; next < _functionalBlocks.size(); ++next) {
-        for (SlotPort* port : _functionalBlocks[next]->Ports()) {
+    FunctionalBlockDic.clear();
+    if (mRootBlock) FunctionalBlockDic.push_back(mRootBlock);
+    for (std::size_t next = 0; next < FunctionalBlockDic.size(); ++next) {
+        for (SlotPort* port : FunctionalBlockDic[next]->Ports()) {
             port->SetOnRootPath(true);
             const SlotPort* partner = port->PortJoined();
-            if (partner && !Contains(_functionalBlocks, *partner->Slot->Block)) _functionalBlocks.push_back(partner->Slot->Block);
+            if (partner && !Contains(FunctionalBlockDic, *partner->Slot->Block)) FunctionalBlockDic.push_back(partner->Slot->Block);
         }
     }
 }
@@ -214,11 +214,11 @@ void BlockPlacer::ShowSuggestInstalledPosColor(const Block& block) const {
     }
 }
 
-bool BlockPlacer::IsPlaced(const Block& block) const { return Contains(_totalUsedBlocks, block); }
+bool BlockPlacer::IsPlaced(const Block& block) const { return Contains(TotalUsedBlockDic, block); }
 
 std::vector<Block*> BlockPlacer::PlacedBlocks() const {
     std::vector<Block*> blocks;
-    for (const Handle<Block>& block : _totalUsedBlocks) {
+    for (const Handle<Block>& block : TotalUsedBlockDic) {
         if (block) blocks.push_back(block.Get());
     }
     return blocks;
@@ -230,15 +230,15 @@ bool BlockPlacer::IsExistBlockTypeInGrid(BlockType type) const {
 
 BuildCarErrorCode BlockPlacer::GetBlocksForCar(std::vector<BlockDataForCar>& blocks) const {
     blocks.clear();
-    if (!_rootBlock) return BuildCarErrorCode::NoBody;
+    if (!mRootBlock) return BuildCarErrorCode::NoBody;
     if (GetNowLoadWeight() > GetMaxLoadWeight()) return BuildCarErrorCode::MoreMaxLoadweight;
     if (!IsExistBlockTypeInGrid(BlockType::Wheel)) return BuildCarErrorCode::NoWheel;
 
-    const Vector3Int rootCell = CellOf(*_rootBlock);
-    for (const Handle<Block>& block : _functionalBlocks) {
+    const Vector3Int rootCell = CellOf(*mRootBlock);
+    for (const Handle<Block>& block : FunctionalBlockDic) {
         if (!block) continue;
         const Vec3 onBoard = block->GetNode().Position();
-        const Vec3 inCar = block->IsRoot ? Vec3(0, rootCell.y, rootCell.z) : _rootBlock->GetNode().InverseTransformPoint(onBoard);
+        const Vec3 inCar = block->IsRoot ? Vec3(0, rootCell.y, rootCell.z) : mRootBlock->GetNode().InverseTransformPoint(onBoard);
         blocks.push_back({block->Config, inCar, onBoard});
     }
     return BuildCarErrorCode::None;
@@ -256,9 +256,9 @@ void BlockPlacer::SaveBuildDataToLocal() const {
 
 /// Entities outlive scenes, so the blocks must be sent away. The grid and the inventory may be gone by now.
 void BlockPlacer::OnDestroy() {
-    _functionalBlocks.clear();
-    _rootBlock = nullptr;
-    for (const Handle<Block>& block : std::exchange(_totalUsedBlocks, {})) {
+    FunctionalBlockDic.clear();
+    mRootBlock = nullptr;
+    for (const Handle<Block>& block : std::exchange(TotalUsedBlockDic, {})) {
         if (block) block->Remove();
     }
 }

@@ -38,15 +38,15 @@ public:
     void ShowSuggestInstalledPosColor(const Block& block) const;
 
     /// The number of blocks joined to the body, the body included.
-    int GetNowLoadWeight() const { return int(_functionalBlocks.size()); }
-    int GetMaxLoadWeight() const { return _rootBlock ? _rootBlock->Config->LoadWeight : 0; }
+    int GetNowLoadWeight() const { return int(FunctionalBlockDic.size()); }
+    int GetMaxLoadWeight() const { return mRootBlock ? mRootBlock->Config->LoadWeight : 0; }
     /// Loose blocks count too.
     bool IsExistBlockTypeInGrid(BlockType type) const;
     /// Every block on the board, oldest first.
     std::vector<Block*> PlacedBlocks() const;
     /// The body, and then what is joined to it.
-    const std::vector<Handle<Block>>& GetValidBlocs() const { return _functionalBlocks; }
-    Block* ActivatedRootBlock() const { return _rootBlock.Get(); }
+    const std::vector<Handle<Block>>& GetValidBlocs() const { return FunctionalBlockDic; }
+    Block* ActivatedRootBlock() const { return mRootBlock.Get(); }
     /// What the camera looks at while the player builds.
     Node& RootPosition() const { return GetNode(); }
 
@@ -71,9 +71,9 @@ private:
     void RefreshBlockSlotState();
     void RefreshGridRender() const;
 
-    std::vector<Handle<Block>> _totalUsedBlocks;
-    std::vector<Handle<Block>> _functionalBlocks;
-    Handle<Block> _rootBlock;
+    std::vector<Handle<Block>> TotalUsedBlockDic;
+    std::vector<Handle<Block>> FunctionalBlockDic;
+    Handle<Block> mRootBlock;
 };
 
 }  // namespace rt::VyRace

@@ -28,10 +28,14 @@ void BlockSkinChanger::DeInit() {
 void BlockSkinChanger::ChangeSkin(std::shared_ptr<BlockSkinSo> skin) {
     if (!skin) return;
     HideSkin();
+    _curSkinEntityId = OnChangeSkin(std::move(skin));
+}
+
+int BlockSkinChanger::OnChangeSkin(std::shared_ptr<BlockSkinSo> skin) {
     auto data = std::make_shared<BlockSkinEntityData>();
     data->SkinConfig = std::move(skin);
-    _curSkinEntityId = data->Id();
     RaceEntityExtension::ShowBlockSkin(*GameLuncherEntry::Entity, data);
+    return data->Id();
 }
 
 void BlockSkinChanger::HideSkin() {

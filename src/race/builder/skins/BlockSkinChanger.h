@@ -25,6 +25,8 @@ public:
 protected:
     virtual void OnInit(Node& /*skinParent*/) {}
     virtual void OnDeInit() {}
+    /// Asks for the skin's entity, and returns its id.
+    virtual int OnChangeSkin(std::shared_ptr<BlockSkinSo> skin);
     /// Only ever for the latest skin.
     virtual void OnSkinShown(EntityLogic& skin, Node& skinParent) = 0;
 

@@ -167,12 +167,12 @@ void RaceUserComponent::CheckUnlockCarportOnLvUp() {
     if (!carports) return;
     for (int index = 0; const UnlockCarportCondition* condition = carports->GetCondition(index); ++index) {
         if (condition->unlockLevel != GetUILevelId()) continue;
-        _newUnlockList.push_back(index);
+        NewUnlockList.push_back(index);
         GameLuncherEntry::Event->Fire(UnlockNewCarportEventArgs{index});
     }
 }
 
-bool RaceUserComponent::IsNewUnlock(int index) const { return std::ranges::count(_newUnlockList, index) > 0; }
+bool RaceUserComponent::IsNewUnlock(int index) const { return std::ranges::count(NewUnlockList, index) > 0; }
 
 int RaceUserComponent::GetLogicLevelIdByUiLevel(int uiLevel) const { return (uiLevel - 1) % std::max(LevelCount(), 1); }
 
@@ -195,11 +195,11 @@ void RaceUserComponent::SetLevel(int uiLevel) {
 }
 
 std::optional<std::array<TerrainThemeInfo, 2>> RaceUserComponent::GetCurProgressTerrainTheme() {
-    if (_themeInfoList.empty()) ClassifyTerrainTheme();
-    for (std::size_t i = 0; i < _themeInfoList.size(); ++i) {
-        const auto [first, last] = _themeInfoList[i].LvRanges;
+    if (ThemeInfoList.empty()) ClassifyTerrainTheme();
+    for (std::size_t i = 0; i < ThemeInfoList.size(); ++i) {
+        const auto [first, last] = ThemeInfoList[i].LvRanges;
         if (first <= _data.LogicLevelId && _data.LogicLevelId <= last)
-            return std::array{_themeInfoList[i], _themeInfoList[(i + 1) % _themeInfoList.size()]};
+            return std::array{ThemeInfoList[i], ThemeInfoList[(i + 1) % ThemeInfoList.size()]};
     }
     return std::nullopt;
 }
@@ -208,10 +208,10 @@ void RaceUserComponent::ClassifyTerrainTheme() {
     const auto levels = GameLuncherEntry::DataTable->GetDataTable<DRRaceLevel>();
     if (!levels) return;
     for (const auto& level : levels->Rows()) {
-        if (_themeInfoList.empty() || _themeInfoList.back().ThemeIconName != level->CurrentName) {
-            _themeInfoList.push_back({{level->Id, level->Id}, level->CurrentName});
+        if (ThemeInfoList.empty() || ThemeInfoList.back().ThemeIconName != level->CurrentName) {
+            ThemeInfoList.push_back({{level->Id, level->Id}, level->CurrentName});
         }
-        _themeInfoList.back().LvRanges[1] = level->Id;
+        ThemeInfoList.back().LvRanges[1] = level->Id;
     }
 }
 

@@ -82,7 +82,7 @@ public:
     /// Marks and announces the carports that open at the current level.
     void CheckUnlockCarportOnLvUp();
     bool IsNewUnlock(int index) const;
-    void ResetNewUnlockInfo() { _newUnlockList.clear(); }
+    void ResetNewUnlockInfo() { NewUnlockList.clear(); }
     void InitCarportData() { ResetNewUnlockInfo(); }
 
     /// These three answer 1 before `Init`.
@@ -106,9 +106,9 @@ private:
 
     UserData _data;
     bool _loaded = false;
-    std::vector<int> _newUnlockList;  ///< carports that the player has not yet seen open
+    std::vector<int> NewUnlockList;  ///< carports that the player has not yet seen open
     std::shared_ptr<CarportConfigSo> _carportConfig;
-    std::vector<TerrainThemeInfo> _themeInfoList;
+    std::vector<TerrainThemeInfo> ThemeInfoList;
 };
 
 }  // namespace rt::VyRace

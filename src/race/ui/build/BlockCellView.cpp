@@ -100,7 +100,7 @@ void BlockCellView::ShowMarks() {
     } else {
         _newTipAnim.Stop();
     }
-    if (_objRightTool) _objRightTool->SetActive(GameSetting::Instance().Terrain2BlockMapInfo().IsRightToolInTheLv(block.Id));
+    if (mObjRightTool) mObjRightTool->SetActive(GameSetting::Instance().Terrain2BlockMapInfo().IsRightToolInTheLv(block.Id));
     if (_countLabel) _countLabel->SetText(block.Type == BlockType::JetEngine && IsInStock() ? std::to_string(_data->Capacity) : "");
 }
 
@@ -158,7 +158,7 @@ void BlockCellView::Describe(Fields& fields) {
     fields("Icon", _iconImg);
     fields("Pressed", _selectGraphic);
     fields("NewTip", _newTipGraphic);
-    fields("RightTool", _objRightTool);
+    fields("RightTool", mObjRightTool);
     fields("BuyButton", _buyBtn);
     fields("Price", _price);
     fields("Count", _countLabel);

@@ -31,12 +31,13 @@ public:
 
     void ShowBlockDetail() const;
     void OnBuyBlock() const;
+    void DestroyAnim() { _newTipAnim.Stop(); }
 
     void Describe(Fields& fields) override;
 
 private:
     void OnCreate() override;
-    void OnDisable() override { _newTipAnim.Stop(); }
+    void OnDisable() override { DestroyAnim(); }
 
     /// Items count while they are free to place, other blocks once they are owned.
     bool IsInStock() const;
@@ -50,7 +51,7 @@ private:
     Handle<Image> _iconImg;
     Handle<Graphic> _selectGraphic;
     Handle<Graphic> _newTipGraphic;
-    Handle<Node> _objRightTool;  ///< the block suits this level
+    Handle<Node> mObjRightTool;  ///< the block suits this level
     Handle<VyButton> _buyBtn;
     Handle<BuyButton> _price;
     Handle<Text> _countLabel;

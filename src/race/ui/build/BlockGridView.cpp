@@ -35,7 +35,7 @@ void PageIndexViewItem::Describe(Fields& fields) {
 void BlockGridView::OnCreate() {
     for (BlockCellView* cell : GetNode().FindAllInChildren<BlockCellView>()) _items.emplace_back(cell);
     for (PageIndexViewItem* dot : GetNode().FindAllInChildren<PageIndexViewItem>()) _pageIndexItems.emplace_back(dot);
-    if (_preBtn) _preBtn->Clicked.Listen(*this, [this] { TurnPage(-1); });
+    if (_preBtn) _preBtn->Clicked.Listen(*this, [this] { OnPreClick(); });
     if (_nextBtn) _nextBtn->Clicked.Listen(*this, [this] { OnNextClick(); });
 }
 
@@ -51,8 +51,8 @@ void BlockGridView::Reload(BlockTab tab) {
     _curTab = tab;
     _dataSource = UIBuilderSystem::Instance().GetBlockDataWithTab(tab);
     ShowPage(_currentIndex);
-    if (_nextPackageIcon && !_nextPackageAnimSeq.IsAlive() && ClickBtnNextPackageCount() <= HintedPresses) {
-        _nextPackageAnimSeq = PlayNudge(*_nextPackageIcon, HintPauseSeconds);
+    if (mRectTrsNextPackageIcon && !nextPackageAnimSeq.IsAlive() && ClickBtnNextPackageCount() <= HintedPresses) {
+        nextPackageAnimSeq = PlayNudge(*mRectTrsNextPackageIcon, HintPauseSeconds);
     }
 }
 
@@ -84,8 +84,8 @@ void BlockGridView::OnNextClick() {
 }
 
 void BlockGridView::ClearNextHint() {
-    _nextPackageAnimSeq.Kill();
-    if (_nextPackageIcon) _nextPackageIcon->SetLocalScale(Vec3(1));
+    nextPackageAnimSeq.Kill();
+    if (mRectTrsNextPackageIcon) mRectTrsNextPackageIcon->SetLocalScale(Vec3(1));
 }
 
 bool BlockGridView::TurnToBlock(int blockId) {
@@ -108,7 +108,7 @@ RectTransform* BlockGridView::GetBlockIconRectTransform(int blockId) const {
 void BlockGridView::Describe(Fields& fields) {
     fields("Previous", _preBtn);
     fields("Next", _nextBtn);
-    fields("NextIcon", _nextPackageIcon);
+    fields("NextIcon", mRectTrsNextPackageIcon);
 }
 
 }  // namespace rt::VyRace

@@ -37,19 +37,20 @@ private:
     int PageCount() const { return _dataSource ? int(_dataSource->size()) : 0; }
     void ShowPage(int page);
     void TurnPage(int step);
+    void OnPreClick() { TurnPage(-1); }
     void OnNextClick();
     void ClearNextHint();
 
     Handle<VyButton> _preBtn;
     Handle<VyButton> _nextBtn;
-    Handle<Node> _nextPackageIcon;
+    Handle<Node> mRectTrsNextPackageIcon;
     std::vector<Handle<BlockCellView>> _items;
     std::vector<Handle<PageIndexViewItem>> _pageIndexItems;
 
     BlockTab _curTab = BlockTab::All;
     std::optional<std::vector<UIBuilderSystem::Entries>> _dataSource;
     int _currentIndex = 0;
-    Tween _nextPackageAnimSeq;
+    Tween nextPackageAnimSeq;
 };
 
 }  // namespace rt::VyRace

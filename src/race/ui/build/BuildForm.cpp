@@ -47,7 +47,7 @@ std::string Say(std::string_view key, const TArgs&... args) {
 
 void Open(UIFormId form, std::any userData = {}) { UniversalUIExtension::OpenUIForm(*GameLuncherEntry::UI, form, std::move(userData)); }
 
-void OnSettingsClick() {
+void OnMapClick() {
     AnalyticsLog::ui_open("设置");
     Open(UIFormId::SettingForm);
 }
@@ -58,11 +58,19 @@ void OnBtnGameModeClick() {
     GameLuncherEntry::Instance->ChangeGameMode(GameContentTypeEnum::Combat);
 }
 
-void ShowOverloadToast(int maximum) {
+void InstanceOnBlockPlacerOutOfCountEvent(int /*current*/, int maximum) {
     constexpr std::string_view Placeholder = "{maxcount}";
     std::string content = Say("Code13");
     if (const auto at = content.find(Placeholder); at != content.npos) content.replace(at, Placeholder.size(), std::to_string(maximum));
     BuildForm::ShowToastDialog(Say("Code12"), content);
+}
+
+void InstanceOnBlockPlacerOutOfMaxItemInSame(int /*current*/, int /*maximum*/) {
+    BuildForm::ShowToastDialog(Say("Code14"), Say("Code15", GameSetting::Instance().Setting().MaxSameItemInBuildMap));
+}
+
+void InstanceOnBlockPlacerOutOfMaxItem(int /*current*/, int /*maximum*/) {
+    BuildForm::ShowToastDialog(Say("Code14"), Say("Code16", GameSetting::Instance().Setting().MaxItemInBuildMap));
 }
 
 Node& AtRest(Node& node) {
@@ -76,13 +84,13 @@ Node& AtRest(Node& node) {
 void BuildForm::OnInit(const std::any& userData) {
     RaceFormBase::OnInit(userData);
     if (_startBtn) _startBtn->Clicked.Listen(*this, [this] { OnStartClick(); });
-    if (_setBtn) _setBtn->Clicked.Listen(*this, OnSettingsClick);
-    if (_btnModeBattle) _btnModeBattle->Clicked.Listen(*this, OnBtnGameModeClick);
+    if (_SetBtn) _SetBtn->Clicked.Listen(*this, OnMapClick);
+    if (BtnModeBattle) BtnModeBattle->Clicked.Listen(*this, OnBtnGameModeClick);
 
     _blockGridView = FindInChildren<BlockGridView>();
     _tabBarGroup = FindInChildren<TabBarGroup>();
-    _levelTipsView = FindInChildren<TerrainTipView>();
-    for (CarportBtn* button : GetNode().FindAllInChildren<CarportBtn>()) _carportBtnList.emplace_back(button);
+    _LevelTipsView = FindInChildren<TerrainTipView>();
+    for (CarportBtn* button : GetNode().FindAllInChildren<CarportBtn>()) mCarportBtnList.emplace_back(button);
     if (_tabBarGroup) _tabBarGroup->TabBarGroupSelectChangeEvent.Listen(*this, [this](int) { RefreshBlockGridView(); });
 }
 
@@ -90,10 +98,10 @@ void BuildForm::OnOpen(const std::any& userData) {
     RaceFormBase::OnOpen(userData);
     SubscribeToBuilder();
     if (_tabBarGroup) _tabBarGroup->SetSelect(0);
-    ShowLoad(BlockPlacer::Instance().GetNowLoadWeight(), BlockPlacer::Instance().GetMaxLoadWeight());
-    if (_levelTipsView) _levelTipsView->Refresh();
-    for (int index = 0; const Handle<CarportBtn>& button : _carportBtnList) button->OnOpen(index++);
-    if (_startBtn) _startBtnAnimSeq = PlayNudge(_startBtn->GetNode(), StartNudgePauseSeconds);
+    InstanceOnBlockPlacerPlaceEvent(BlockPlacer::Instance().GetNowLoadWeight(), BlockPlacer::Instance().GetMaxLoadWeight());
+    if (_LevelTipsView) _LevelTipsView->Refresh();
+    for (int index = 0; const Handle<CarportBtn>& button : mCarportBtnList) button->OnOpen(index++);
+    PlayStartBtnAnim();
     LinkedOpenForm();
     ShowModeButtons();
     GameLuncherEntry::Ad->ShowBannerAd();
@@ -102,7 +110,7 @@ void BuildForm::OnOpen(const std::any& userData) {
 void BuildForm::OnClose(bool isShutdown) {
     CloseStartBtnAnm();
     GameLuncherEntry::UserRacing->ResetNewUnlockInfo();
-    for (const Handle<CarportBtn>& button : _carportBtnList) button->OnClose();
+    for (const Handle<CarportBtn>& button : mCarportBtnList) button->OnClose();
     RaceFormBase::OnClose(isShutdown);
     _whileOpen.clear();
     StartEvent.Clear();
@@ -120,12 +128,11 @@ void BuildForm::SubscribeToBuilder() {
     _whileOpen.push_back(GameLuncherEntry::Event->Subscribe<UIBlockDetailSystemDataChangedEvent>(refresh));
 
     BlockPlacer& placer = BlockPlacer::Instance();
-    _whileOpen.push_back(placer.BlockPlacerPlaceEvent.Subscribe([this](int current, int maximum) { ShowLoad(current, maximum); }));
-    _whileOpen.push_back(placer.BlockPlacerOutOfCountEvent.Subscribe([](int, int maximum) { ShowOverloadToast(maximum); }));
-    _whileOpen.push_back(placer.BlockPlacerOutOfMaxItemInSame.Subscribe(
-        [](int, int) { ShowToastDialog(Say("Code14"), Say("Code15", GameSetting::Instance().Setting().MaxSameItemInBuildMap)); }));
-    _whileOpen.push_back(placer.BlockPlacerOutOfMaxItem.Subscribe(
-        [](int, int) { ShowToastDialog(Say("Code14"), Say("Code16", GameSetting::Instance().Setting().MaxItemInBuildMap)); }));
+    _whileOpen.push_back(
+        placer.BlockPlacerPlaceEvent.Subscribe([this](int current, int maximum) { InstanceOnBlockPlacerPlaceEvent(current, maximum); }));
+    _whileOpen.push_back(placer.BlockPlacerOutOfCountEvent.Subscribe(InstanceOnBlockPlacerOutOfCountEvent));
+    _whileOpen.push_back(placer.BlockPlacerOutOfMaxItemInSame.Subscribe(InstanceOnBlockPlacerOutOfMaxItemInSame));
+    _whileOpen.push_back(placer.BlockPlacerOutOfMaxItem.Subscribe(InstanceOnBlockPlacerOutOfMaxItem));
 }
 
 void BuildForm::RefreshBlockGridView() {
@@ -148,7 +155,7 @@ RectTransform* BuildForm::RevealBlock(int blockId) {
     return GetBlockIconRectTransform(blockId);
 }
 
-void BuildForm::ShowLoad(int current, int maximum) {
+void BuildForm::InstanceOnBlockPlacerPlaceEvent(int current, int maximum) {
     if (!_infoLabel) return;
     _infoLabel->SetText(Say("Code1", current, maximum));
     _infoLabel->Tint = current > maximum ? OverloadColor : _infoLabelColor;
@@ -159,10 +166,15 @@ void BuildForm::PunchScaleInfoLabel() {
     if (_infoLabel) AtRest(_infoLabel->GetNode()).PunchScale(Vec3(LoadPunch), LoadPulseSeconds, 1);
 }
 
+void BuildForm::PlayStartBtnAnim() {
+    CloseStartBtnAnm();
+    if (_startBtn) mStartBtnAnimSeq = PlayNudge(_startBtn->GetNode(), StartNudgePauseSeconds);
+}
+
 void BuildForm::ShowModeButtons() {
     const bool shown = ABTestManager::Instance().GetSelectModeTestGroup() != ABTestGroupTypeEnum::D ||
                        GameLuncherEntry::UserRacing->GetUILevelId() >= GameGuideCtrl::Instance().Setting().GuideChangeModeLevel;
-    for (VyButton* button : {_btnModeRace.Get(), _btnModeBattle.Get()}) {
+    for (VyButton* button : {BtnModeRace.Get(), BtnModeBattle.Get()}) {
         if (button) button->GetNode().SetActive(shown);
     }
 }
@@ -206,9 +218,9 @@ void BuildForm::ShowToastDialog(std::string title, std::string content) {
 
 void BuildForm::Describe(Fields& fields) {
     fields("StartButton", _startBtn);
-    fields("SettingsButton", _setBtn);
-    fields("BattleButton", _btnModeBattle);
-    fields("RaceButton", _btnModeRace);
+    fields("SettingsButton", _SetBtn);
+    fields("BattleButton", BtnModeBattle);
+    fields("RaceButton", BtnModeRace);
     fields("LoadLabel", _infoLabel);
     fields("LoadColor", _infoLabelColor);
 }

@@ -39,7 +39,7 @@ public:
     RectTransform* RevealBlock(int blockId);
     TabBarGroup* GetTabBarCtrl() const { return _tabBarGroup.Get(); }
 
-    void CloseStartBtnAnm() { _startBtnAnimSeq.Kill(); }
+    void CloseStartBtnAnm() { mStartBtnAnimSeq.Kill(); }
     void PunchScaleInfoLabel();
 
     void Describe(Fields& fields) override;
@@ -52,23 +52,24 @@ private:
 
     void SubscribeToBuilder();
     void RefreshBlockGridView();
-    void ShowLoad(int current, int maximum);
+    void InstanceOnBlockPlacerPlaceEvent(int current, int maximum);
+    void PlayStartBtnAnim();
     void ShowModeButtons();
     void LinkedOpenForm();
     void OnStartClick();
 
     Handle<VyButton> _startBtn;
-    Handle<VyButton> _setBtn;
-    Handle<VyButton> _btnModeBattle;
-    Handle<VyButton> _btnModeRace;  ///< only marks the current mode
+    Handle<VyButton> _SetBtn;
+    Handle<VyButton> BtnModeBattle;
+    Handle<VyButton> BtnModeRace;  ///< only marks the current mode
     Handle<Text> _infoLabel;
     Color _infoLabelColor{253 / 255.f, 223 / 255.f, 99 / 255.f, 1};  ///< within the load limit
     Handle<BlockGridView> _blockGridView;
     Handle<TabBarGroup> _tabBarGroup;
-    Handle<TerrainTipView> _levelTipsView;
-    std::vector<Handle<CarportBtn>> _carportBtnList;
+    Handle<TerrainTipView> _LevelTipsView;
+    std::vector<Handle<CarportBtn>> mCarportBtnList;
 
-    Tween _startBtnAnimSeq;
+    Tween mStartBtnAnimSeq;
     std::vector<Subscription> _whileOpen;
 };
 

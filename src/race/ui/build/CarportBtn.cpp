@@ -29,36 +29,36 @@ void Show(const Handle<Node>& node, bool visible) {
 }  // namespace
 
 void CarportBtn::OnCreate() {
-    _btnClick = &GetNode().GetOrAdd<VyButton>();
-    _btnClick->Clicked.Listen(*this, [this] { OnClickBtn(); });
+    btnClick = &GetNode().GetOrAdd<VyButton>();
+    btnClick->Clicked.Listen(*this, [this] { OnClickBtn(); });
 }
 
 void CarportBtn::OnOpen(int carportIndex) {
-    _bindCarportIndex = carportIndex;
-    if (GameLuncherEntry::UserRacing->IsNewUnlock(carportIndex) && _lockIcon) return PlayUnlockAnim();
+    bindCarportIndex = carportIndex;
+    if (GameLuncherEntry::UserRacing->IsNewUnlock(carportIndex) && trsLockIcon) return PlayUnlockAnim();
     Refresh();
 }
 
 void CarportBtn::OnClose() {
-    _unlockAnimSeq.Kill();
-    Show(_unlockEffect, false);
+    unlockAnimSeq.Kill();
+    Show(objUnlockEffect, false);
     GetNode().SetLocalScale(Vec3(1));
-    if (_lockIcon) _lockIcon->SetLocalRotation(NoRotation);
+    if (trsLockIcon) trsLockIcon->SetLocalRotation(NoRotation);
 }
 
 void CarportBtn::Refresh() {
     RaceUserComponent& record = *GameLuncherEntry::UserRacing;
     int unlockLevel = 0;
-    if (!record.CarportIsUnlock(_bindCarportIndex, unlockLevel)) return SetState(State::Locked);
-    SetState(_bindCarportIndex == record.Data().CurCarportIndex ? State::Selected : State::Unlocked);
+    if (!record.CarportIsUnlock(bindCarportIndex, unlockLevel)) return SetState(State::Locked);
+    SetState(bindCarportIndex == record.Data().CurCarportIndex ? State::Selected : State::Unlocked);
 }
 
 void CarportBtn::SetState(State state) {
-    Show(_lockBg, state == State::Locked);
-    Show(_lockIcon, state == State::Locked);
-    Show(_txt, state != State::Locked);
+    Show(trsLockBg, state == State::Locked);
+    Show(trsLockIcon, state == State::Locked);
+    Show(objTxt, state != State::Locked);
     Show(_selectedBg, state == State::Selected);
-    _btnClick->Interactable = state != State::Selected;
+    btnClick->Interactable = state != State::Selected;
 }
 
 void CarportBtn::PlayUnlockAnim() {
@@ -66,40 +66,40 @@ void CarportBtn::PlayUnlockAnim() {
     const Sequence unlock(*this);
     unlock.AppendInterval(UnlockDelay);
     for (int rattle = 0; rattle < Rattles; ++rattle) {
-        unlock.Append(_lockIcon->TweenLocalRotation({0, 0, RattleDegrees}, RattleQuarter))
-            .Append(_lockIcon->TweenLocalRotation({0, 0, -RattleDegrees}, 2 * RattleQuarter))
-            .Append(_lockIcon->TweenLocalRotation(Vec3(0), RattleQuarter));
+        unlock.Append(trsLockIcon->TweenLocalRotation({0, 0, RattleDegrees}, RattleQuarter))
+            .Append(trsLockIcon->TweenLocalRotation({0, 0, -RattleDegrees}, 2 * RattleQuarter))
+            .Append(trsLockIcon->TweenLocalRotation(Vec3(0), RattleQuarter));
     }
-    _unlockAnimSeq = unlock
-                         .AppendCallback([this] {
-                             Show(_unlockEffect, true);
-                             Show(_lockIcon, false);
-                         })
-                         .AppendInterval(SparkleTime)
-                         .Append(GetNode().TweenScale(DipScale, DipTime).Ease(Easing::Linear))
-                         .Append(GetNode().TweenScale(1.f, DipTime).Ease(Easing::Linear))
-                         .AppendCallback([this] {
-                             Show(_unlockEffect, false);
-                             Refresh();
-                         });
+    unlockAnimSeq = unlock
+                        .AppendCallback([this] {
+                            Show(objUnlockEffect, true);
+                            Show(trsLockIcon, false);
+                        })
+                        .AppendInterval(SparkleTime)
+                        .Append(GetNode().TweenScale(DipScale, DipTime).Ease(Easing::Linear))
+                        .Append(GetNode().TweenScale(1.f, DipTime).Ease(Easing::Linear))
+                        .AppendCallback([this] {
+                            Show(objUnlockEffect, false);
+                            Refresh();
+                        });
 }
 
 void CarportBtn::OnClickBtn() {
     int unlockLevel = 0;
-    if (!GameLuncherEntry::UserRacing->CarportIsUnlock(_bindCarportIndex, unlockLevel)) {
+    if (!GameLuncherEntry::UserRacing->CarportIsUnlock(bindCarportIndex, unlockLevel)) {
         return BuildForm::ShowToastDialog({}, GameLuncherEntry::Localization->GetString("Code26", unlockLevel));
     }
-    GameLuncherEntry::Event->FireNow(BuildFormSwitchCarportEventArgs{_bindCarportIndex});
-    AnalyticsLog::activity_start_switchCarport(_bindCarportIndex);
+    GameLuncherEntry::Event->FireNow(BuildFormSwitchCarportEventArgs{bindCarportIndex});
+    AnalyticsLog::activity_start_switchCarport(bindCarportIndex);
     for (CarportBtn* button : GetNode().Parent()->FindAllInChildren<CarportBtn>()) button->Refresh();
 }
 
 void CarportBtn::Describe(Fields& fields) {
-    fields("LockFace", _lockBg);
-    fields("LockIcon", _lockIcon);
-    fields("Number", _txt);
+    fields("LockFace", trsLockBg);
+    fields("LockIcon", trsLockIcon);
+    fields("Number", objTxt);
     fields("SelectedFace", _selectedBg);
-    fields("UnlockEffect", _unlockEffect);
+    fields("UnlockEffect", objUnlockEffect);
 }
 
 }  // namespace rt::VyRace

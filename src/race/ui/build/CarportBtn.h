@@ -27,15 +27,15 @@ private:
     void SetState(State state);
     void PlayUnlockAnim();
 
-    Handle<VyButton> _btnClick;
-    Handle<Node> _lockBg;
-    Handle<Node> _lockIcon;
-    Handle<Node> _txt;
+    Handle<VyButton> btnClick;
+    Handle<Node> trsLockBg;
+    Handle<Node> trsLockIcon;
+    Handle<Node> objTxt;
     Handle<Node> _selectedBg;
-    Handle<Node> _unlockEffect;
+    Handle<Node> objUnlockEffect;
 
-    int _bindCarportIndex = 0;
-    Tween _unlockAnimSeq;
+    int bindCarportIndex = 0;
+    Tween unlockAnimSeq;
 };
 
 }  // namespace rt::VyRace

@@ -23,12 +23,12 @@ void CrossFade(const Handle<Graphic>& graphic, bool visible) {
 }  // namespace
 
 void TabBarItem::SetSelect(bool select) {
-    _selected = select;
+    _seleceted = select;
     PlayEffect(select);
 }
 
 void TabBarItem::OnPointerClick(const PointerEvent&) {
-    if (!_selected && !GameGuideCtrl::Instance().IsInGuiding()) GameLuncherEntry::Ad->ShowInterstitial("切换大类型");
+    if (!_seleceted && !GameGuideCtrl::Instance().IsInGuiding()) GameLuncherEntry::Ad->ShowInterstitial("切换大类型");
     SetSelect(true);
     TabBarItemSelectChangeEvent.Emit();
     UniversalSoundExtension::PlayUISound(*GameLuncherEntry::Sound, VyUISettings::DefaultSoundIdOfClicking());

@@ -25,7 +25,7 @@ public:
 private:
     virtual void PlayEffect(bool /*select*/) {}
 
-    bool _selected = false;
+    bool _seleceted = false;
 };
 
 /// A tab of the palette, which cross-fades between two looks.

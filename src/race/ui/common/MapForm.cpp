@@ -8,7 +8,7 @@ namespace rt::VyRace {
 void MapForm::OnInit(const std::any& userData) {
     RaceFormBase::OnInit(userData);
     FindComponents("BackButton", _backBtn, "Mask", _mask);
-    if (_backBtn) _backBtn->Clicked.Listen(*this, [this] { BackEvent.Emit(); });
+    if (_backBtn) _backBtn->Clicked.Listen(*this, [this] { OnBackClick(); });
 }
 
 void MapForm::SetMaskAlpha(float alpha) {

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnInit(const std::any& userData) override;
+    void OnBackClick() { BackEvent.Emit(); }
 
     Handle<VyButton> _backBtn;
     Handle<Graphic> _mask;

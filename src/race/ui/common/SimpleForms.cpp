@@ -8,7 +8,7 @@
 namespace rt::VyRace {
 
 void TipDialog::OnCreate() {
-    if (_okBtn) _okBtn->Clicked.Listen(*this, [this] { Dismiss(); });
+    if (_okBtn) _okBtn->Clicked.Listen(*this, [this] { OkClick(); });
 }
 
 void TipDialog::Show(std::string title, std::string content) {
@@ -27,7 +27,7 @@ void TipDialog::Describe(Fields& fields) {
 void ToastDialogForm::OnInit(const std::any& userData) {
     RaceFormBase::OnInit(userData);
     _dialog = FindInChildren<TipDialog>();
-    if (_dialog) _dialog->CloseEvent.Listen(*this, [this] { Close(); });
+    if (_dialog) _dialog->CloseEvent.Listen(*this, [this] { DialogOnCloseEvent(); });
 }
 
 void ToastDialogForm::OnOpen(const std::any& userData) {
@@ -38,8 +38,8 @@ void ToastDialogForm::OnOpen(const std::any& userData) {
 
 void UnlockSystemForm::OnInit(const std::any& userData) {
     RaceFormBase::OnInit(userData);
-    FindComponents("OkButton", _btnSure);
-    if (_btnSure) _btnSure->Clicked.Listen(*this, [this] { Close(); });
+    FindComponents("OkButton", btnSure);
+    if (btnSure) btnSure->Clicked.Listen(*this, [this] { OnClickBtnSure(); });
 }
 
 }  // namespace rt::VyRace

@@ -24,6 +24,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OkClick() { Dismiss(); }
 
     Handle<Text> _titleLabel;
     Handle<Text> _contentLabel;
@@ -36,6 +37,7 @@ class ToastDialogForm final : public RaceFormBase {
 private:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
+    void DialogOnCloseEvent() { Close(); }
 
     Handle<TipDialog> _dialog;
 };
@@ -44,8 +46,9 @@ private:
 class UnlockSystemForm final : public RaceFormBase {
 private:
     void OnInit(const std::any& userData) override;
+    void OnClickBtnSure() { Close(); }
 
-    Handle<VyButton> _btnSure;
+    Handle<VyButton> btnSure;
 };
 
 /// A title card. Nothing opens it.

@@ -36,10 +36,10 @@ void ShowPortrait(const Handle<Image>& icon, const std::shared_ptr<Sprite>& spri
 void BlockDetailForm::OnInit(const std::any& userData) {
     RaceFormBase::OnInit(userData);
     if (_closeBtn) _closeBtn->Clicked.Listen(*this, [this] { CloseClick(); });
-    if (_btnLeftBlock) _btnLeftBlock->Clicked.Listen(*this, [this] { Reload(_indexInfo.preBlockId); });
-    if (_btnRightBlock) _btnRightBlock->Clicked.Listen(*this, [this] { Reload(_indexInfo.nextBlockId); });
+    if (_btnLeftBlock) _btnLeftBlock->Clicked.Listen(*this, [this] { OnClickLeftBlock(); });
+    if (_btnRightBlock) _btnRightBlock->Clicked.Listen(*this, [this] { OnClickRightBlock(); });
     if (!_skinGridView) return;
-    _skinGridView->Selected.Listen(*this, [this] {
+    _skinGridView->OnBlockSkinGridViewSelect.Listen(*this, [this] {
         if (_block) Reload(_block->Id);
     });
 }
@@ -72,19 +72,19 @@ void BlockDetailForm::Reload(int blockId) {
     const auto& portrait = data->SelectSkin ? data->SelectSkin->Sprite : _block->Sprite;
     ShowPortrait(_titleIconImage, portrait, !hasRoom);
     ShowPortrait(_largeIconImage, portrait, hasRoom);
-    if (_objVideoRaw) _objVideoRaw->SetActive(showsVideo);
+    if (ObjVideoRaw) ObjVideoRaw->SetActive(showsVideo);
     if (_skinGridView) {
         _skinGridView->GetNode().SetActive(showsSkins);
         _skinGridView->SetData(*data);
     }
-    if (_rectTrsMain) _rectTrsMain->SetHeight(showsVideo || showsSkins ? TallHeight : ShortHeight);
+    if (RectTrsMain) RectTrsMain->SetHeight(showsVideo || showsSkins ? TallHeight : ShortHeight);
 }
 
 void BlockDetailForm::ShowArrows() {
     const bool browsable = _block->Type == BlockType::Body || _block->Type == BlockType::Wheel;
-    _indexInfo = browsable ? UIBuilderSystem::Instance().GetBuildIndexInfo(_block->Id) : BuildDataIndexInfo{};
-    if (_btnLeftBlock) _btnLeftBlock->GetNode().SetActive(_indexInfo.preBlockId > 0);
-    if (_btnRightBlock) _btnRightBlock->GetNode().SetActive(_indexInfo.nextBlockId > 0);
+    indexInfo = browsable ? UIBuilderSystem::Instance().GetBuildIndexInfo(_block->Id) : BuildDataIndexInfo{};
+    if (_btnLeftBlock) _btnLeftBlock->GetNode().SetActive(indexInfo.preBlockId > 0);
+    if (_btnRightBlock) _btnRightBlock->GetNode().SetActive(indexInfo.nextBlockId > 0);
 }
 
 bool BlockDetailForm::PlayVideo() {
@@ -126,7 +126,7 @@ void BlockDetailForm::OnClose(bool isShutdown) {
 }
 
 void BlockDetailForm::Describe(Fields& fields) {
-    fields("Window", _rectTrsMain);
+    fields("Window", RectTrsMain);
     fields("CloseButton", _closeBtn);
     fields("Previous", _btnLeftBlock);
     fields("Next", _btnRightBlock);
@@ -134,7 +134,7 @@ void BlockDetailForm::Describe(Fields& fields) {
     fields("Description", _desLabel);
     fields("Icon", _titleIconImage);
     fields("LargeIcon", _largeIconImage);
-    fields("VideoArea", _objVideoRaw);
+    fields("VideoArea", ObjVideoRaw);
     fields("VideoPlayer", _videoPlayer);
     fields("VideoImage", _rawImage);
     fields("Skins", _skinGridView);

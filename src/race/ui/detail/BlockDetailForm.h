@@ -43,6 +43,8 @@ private:
     bool PlayVideo();
     void StopVideo();
     void NoteTuning();
+    void OnClickLeftBlock() { Reload(indexInfo.preBlockId); }
+    void OnClickRightBlock() { Reload(indexInfo.nextBlockId); }
     void CloseClick();
 
     Handle<VyButton> _closeBtn;
@@ -52,16 +54,16 @@ private:
     Handle<Text> _desLabel;
     Handle<Image> _titleIconImage;
     Handle<Image> _largeIconImage;  ///< in its place, where there is neither tuning nor a clip
-    Handle<Node> _objVideoRaw;
+    Handle<Node> ObjVideoRaw;
     Handle<VideoPlayer> _videoPlayer;
     Handle<RawImage> _rawImage;
     Handle<BlockSkinGridView> _skinGridView;
     Handle<RemakeAGroupView> _remakeAGroupView;
     Handle<RemakeBGroupView> _remakeBGroupView;
-    Handle<RectTransform> _rectTrsMain;
+    Handle<RectTransform> RectTrsMain;
 
     std::shared_ptr<BlockSo> _block;
-    BuildDataIndexInfo _indexInfo;
+    BuildDataIndexInfo indexInfo;
     bool _tuned = false;  ///< any block, at any time in this opening
 };
 

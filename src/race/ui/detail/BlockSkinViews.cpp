@@ -64,7 +64,7 @@ void BlockSkinCellView::Select(const Handle<BlockSkinCellView>& cell, const Bloc
     GameLuncherEntry::UserRacing->SetBlockSkinSelect(skin.BlockId, skin.Id);
     UIBuilderSystem::Instance().RefreshSkinSelect();
     UIBlockDetailSystem::SendEvent();
-    if (cell) cell->Selected.Emit();
+    if (cell) cell->OnBlockSkinCellViewSelect.Emit();
 }
 
 void BlockSkinCellView::Describe(Fields& fields) {
@@ -79,7 +79,7 @@ void BlockSkinCellView::Describe(Fields& fields) {
 
 void BlockSkinGridView::OnCreate() {
     for (BlockSkinCellView* cell : GetNode().FindAllInChildren<BlockSkinCellView>(true))
-        cell->Selected.Listen(*this, [this] { Selected.Emit(); });
+        cell->OnBlockSkinCellViewSelect.Listen(*this, [this] { OnBlockSkinGridViewSelect.Emit(); });
 }
 
 void BlockSkinGridView::SetData(const BlockDetailData& data) {

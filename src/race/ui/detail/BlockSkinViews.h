@@ -18,7 +18,7 @@ namespace rt::VyRace {
 class BlockSkinCellView : public Component {
 public:
     /// The choice is in the race record by now.
-    Signal<> Selected;
+    Signal<> OnBlockSkinCellViewSelect;
 
     void SetData(const BlockSkinDetailData& skin);
     void UnlockClick();
@@ -43,7 +43,7 @@ private:
 /// Shows a block's skins in the cells below it, as far as those go.
 class BlockSkinGridView : public Component {
 public:
-    Signal<> Selected;
+    Signal<> OnBlockSkinGridViewSelect;
 
     void SetData(const BlockDetailData& data);
 

@@ -29,22 +29,21 @@ float Within(float value, ValueModifyRange range) { return std::max(std::min(val
 }  // namespace
 
 void RemakeAttrItem::OnCreate() {
-    if (_btnReset) _btnReset->Clicked.Listen(*this, [this] { SetCurAttrValue(_suggestValue, true); });
-    if (!_slider) return;
-    _slider->ValueChanged.Listen(
-        *this, [this](float rate) { SetCurAttrValue(std::trunc(std::lerp(_range.MinValue, _range.MaxValue, rate)), false); });
+    if (btnReset) btnReset->Clicked.Listen(*this, [this] { OnClickBtnReset(); });
+    if (!scrollbarProgress) return;
+    scrollbarProgress->ValueChanged.Listen(*this, [this](float rate) { OnValueChangedByBar(rate); });
 }
 
 void RemakeAttrItem::InitAttrValue(float current, float suggested, ValueModifyRange range, std::string name,
                                    std::function<void(float)> update) {
     GetNode().SetActive(true);
-    _isAttrChanged = false;
-    _suggestValue = suggested;
+    isAttrChanged = false;
+    suggestValue = suggested;
     _range = range;
-    _onUpdateAttrValueAction = std::move(update);
-    if (_txtName) _txtName->SetText(std::move(name));
+    onUpdateAttrValueAction = std::move(update);
+    if (txtName) txtName->SetText(std::move(name));
 
-    const bool canRemake = bool(_onUpdateAttrValueAction);
+    const bool canRemake = bool(onUpdateAttrValueAction);
     for (Control* control : GetNode().FindAllInChildren<Control>()) {
         control->Interactable = canRemake;
         if (auto* button = dynamic_cast<VyButton*>(control)) button->SetGray(!canRemake);
@@ -53,19 +52,23 @@ void RemakeAttrItem::InitAttrValue(float current, float suggested, ValueModifyRa
     Show(current, true);
 }
 
+void RemakeAttrItem::OnValueChangedByBar(float rate) {
+    SetCurAttrValue(std::trunc(std::lerp(_range.MinValue, _range.MaxValue, rate)), false);
+}
+
 void RemakeAttrItem::SetCurAttrValue(float value, bool updateBar) {
-    if (!_onUpdateAttrValueAction || Within(value, _range) == _curValue) return;
+    if (!onUpdateAttrValueAction || Within(value, _range) == curValue) return;
     Show(value, updateBar);
-    _isAttrChanged = true;
-    _onUpdateAttrValueAction(_curValue);
+    isAttrChanged = true;
+    onUpdateAttrValueAction(curValue);
     if (GameGuideCtrl::Instance().IsInGuiding()) GameLuncherEntry::DataNode->SetData(GuideDataNodeDefine::DN_RemakeIsChangeValue, true);
 }
 
 void RemakeAttrItem::Show(float value, bool updateBar) {
-    _curValue = Within(value, _range);
-    if (_txtValue) _txtValue->SetText(ValueText());
-    if (_slider && updateBar) _slider->SetValue(RatioOf(_curValue));
-    if (_bar) _bar->FillAmount = RatioOf(_curValue);
+    curValue = Within(value, _range);
+    if (txtValue) txtValue->SetText(ValueText());
+    if (scrollbarProgress && updateBar) scrollbarProgress->SetValue(RatioOf(curValue));
+    if (imgBarProgressValue) imgBarProgressValue->FillAmount = RatioOf(curValue);
 }
 
 float RemakeAttrItem::RatioOf(float value) const {
@@ -74,15 +77,16 @@ float RemakeAttrItem::RatioOf(float value) const {
 }
 
 void RemakeAttrItem::Describe(Fields& fields) {
-    fields("Slider", _slider);
-    fields("Bar", _bar);
-    fields("Reset", _btnReset);
-    fields("NameLabel", _txtName);
-    fields("ValueLabel", _txtValue);
+    fields("Slider", scrollbarProgress);
+    fields("Bar", imgBarProgressValue);
+    fields("Reset", btnReset);
+    fields("NameLabel", txtName);
+    fields("ValueLabel", txtValue);
 }
 
 void RemakeAttrItemA::OnFilled(bool canRemake, float suggested) {
-    if (_bar) UniversalUIExtension::SetOverSprite(*_bar, "AtlasBlockDetail", canRemake ? "radio_button" : "radio_button2");
+    if (imgBarProgressValue)
+        UniversalUIExtension::SetOverSprite(*imgBarProgressValue, "AtlasBlockDetail", canRemake ? "radio_button" : "radio_button2");
     if (_suggestMarker) _suggestMarker->SetAnchoredPosition({(RatioOf(suggested) - 0.5f) * MarkerTravel, MarkerY});
 }
 
@@ -95,12 +99,12 @@ void RemakeAttrItemA::Describe(Fields& fields) {
 
 void RemakeAttrItemB::OnCreate() {
     RemakeAttrItem::OnCreate();
-    if (_btnAdd) _btnAdd->Clicked.Listen(*this, [this] { SetCurAttrValue(CurValue() + Step(), true); });
-    if (_btnDel) _btnDel->Clicked.Listen(*this, [this] { SetCurAttrValue(CurValue() - Step(), true); });
+    if (btnAdd) btnAdd->Clicked.Listen(*this, [this] { OnClickBtnAdd(); });
+    if (btnDel) btnDel->Clicked.Listen(*this, [this] { OnClickBtnDel(); });
 }
 
 void RemakeAttrItemB::OnFilled(bool canRemake, float) {
-    if (_bar) _bar->Tint = canRemake ? EditableBar : ReadOnlyBar;
+    if (imgBarProgressValue) imgBarProgressValue->Tint = canRemake ? EditableBar : ReadOnlyBar;
 }
 
 float RemakeAttrItemB::Step() const { return Range().MaxValue >= LargeRangeFrom ? LargeRangeStep : 1; }
@@ -109,8 +113,8 @@ std::string RemakeAttrItemB::ValueText() const { return std::to_string(std::lrou
 
 void RemakeAttrItemB::Describe(Fields& fields) {
     RemakeAttrItem::Describe(fields);
-    fields("Plus", _btnAdd);
-    fields("Minus", _btnDel);
+    fields("Plus", btnAdd);
+    fields("Minus", btnDel);
 }
 
 }  // namespace rt::VyRace

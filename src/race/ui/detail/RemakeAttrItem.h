@@ -23,10 +23,10 @@ public:
     void InitAttrValue(float current, float suggested, ValueModifyRange range, std::string name, std::function<void(float)> update);
     void Hide() { GetNode().SetActive(false); }
 
-    float CurValue() const { return _curValue; }
+    float CurValue() const { return curValue; }
     ValueModifyRange Range() const { return _range; }
     /// Since it was filled.
-    bool IsAttrChanged() const { return _isAttrChanged; }
+    bool IsAttrChanged() const { return isAttrChanged; }
 
     void Describe(Fields& fields) override;
 
@@ -41,21 +41,23 @@ protected:
     /// From 0 to 1; 0 for a range with equal ends.
     float RatioOf(float value) const;
 
-    Handle<Image> _bar;
+    Handle<Image> imgBarProgressValue;
 
 private:
+    void OnClickBtnReset() { SetCurAttrValue(suggestValue, true); }
+    void OnValueChangedByBar(float rate);
     void Show(float value, bool updateBar);
 
-    Handle<Slider> _slider;
-    Handle<VyButton> _btnReset;
-    Handle<Text> _txtName;
-    Handle<Text> _txtValue;
+    Handle<Slider> scrollbarProgress;
+    Handle<VyButton> btnReset;
+    Handle<Text> txtName;
+    Handle<Text> txtValue;
 
-    float _curValue = 0;
-    float _suggestValue = 0;
+    float curValue = 0;
+    float suggestValue = 0;
     ValueModifyRange _range;
-    std::function<void(float)> _onUpdateAttrValueAction;
-    bool _isAttrChanged = false;
+    std::function<void(float)> onUpdateAttrValueAction;
+    bool isAttrChanged = false;
 };
 
 /// Marks the suggested value on its bar, and shows the value as it is.
@@ -79,10 +81,12 @@ private:
     void OnCreate() override;
     void OnFilled(bool canRemake, float suggested) override;
     std::string ValueText() const override;
+    void OnClickBtnAdd() { SetCurAttrValue(CurValue() + Step(), true); }
+    void OnClickBtnDel() { SetCurAttrValue(CurValue() - Step(), true); }
     float Step() const;
 
-    Handle<VyButton> _btnAdd;
-    Handle<VyButton> _btnDel;
+    Handle<VyButton> btnAdd;
+    Handle<VyButton> btnDel;
 };
 
 }  // namespace rt::VyRace

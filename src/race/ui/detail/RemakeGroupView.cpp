@@ -59,13 +59,15 @@ void Fill(RemakeAttrItem& row, int blockId, const Attribute& attribute, bool unl
 
 int RemakeLevel() { return GameGuideCtrl::Instance().Setting().RemakeLevel; }
 
+void OnClickBtnCondition() { BuildForm::ShowToastDialog({}, GameLuncherEntry::Localization->GetString("Code26", RemakeLevel())); }
+
 }  // namespace
 
 void RemakeGroupView::Show(const BlockSo& block) {
     const std::vector<Attribute> attributes = AttributesOf(block);
     GetNode().SetActive(!attributes.empty());
     const bool unlocked = RefreshLock();
-    for (std::size_t index = 0; const Handle<RemakeAttrItem>& row : _attrItemList) {
+    for (std::size_t index = 0; const Handle<RemakeAttrItem>& row : attrItemList) {
         if (row && index < attributes.size()) {
             Fill(*row, block.Id, attributes[index++], unlocked);
         } else if (row) {
@@ -78,36 +80,35 @@ void RemakeGroupView::Show(const BlockSo& block) {
 float RemakeGroupView::GetHeight(int rows) const { return float(rows) * _rowHeight + Padding; }
 
 bool RemakeGroupView::IsAttrChanged() const {
-    return std::ranges::any_of(_attrItemList, [](const auto& row) { return row && row->GetNode().IsActiveSelf() && row->IsAttrChanged(); });
+    return std::ranges::any_of(attrItemList, [](const auto& row) { return row && row->GetNode().IsActiveSelf() && row->IsAttrChanged(); });
 }
 
 std::array<float, 3> RemakeGroupView::GetFirstAttrRange() const {
-    if (_attrItemList.empty() || !_attrItemList.front()) return {};
-    const RemakeAttrItem& first = *_attrItemList.front();
+    if (attrItemList.empty() || !attrItemList.front()) return {};
+    const RemakeAttrItem& first = *attrItemList.front();
     return {first.Range().MinValue, first.Range().MaxValue, first.CurValue()};
 }
 
-void RemakeGroupView::Describe(Fields& fields) { fields("Rows", _attrItemList); }
+void RemakeGroupView::Describe(Fields& fields) { fields("Rows", attrItemList); }
 
 RemakeAGroupView::RemakeAGroupView() : RemakeGroupView(RowHeightA) {}
 
 RemakeBGroupView::RemakeBGroupView() : RemakeGroupView(RowHeightB) {}
 
 void RemakeBGroupView::OnCreate() {
-    if (!_btnCondition) return;
-    _btnCondition->Clicked.Listen(
-        *this, [] { BuildForm::ShowToastDialog({}, GameLuncherEntry::Localization->GetString("Code26", RemakeLevel())); });
+    if (!btnCondition) return;
+    btnCondition->Clicked.Listen(*this, OnClickBtnCondition);
 }
 
 bool RemakeBGroupView::RefreshLock() {
     const bool unlocked = GameLuncherEntry::UserRacing->GetUILevelId() >= RemakeLevel();
-    if (_btnCondition) _btnCondition->GetNode().SetActive(!unlocked);
+    if (btnCondition) btnCondition->GetNode().SetActive(!unlocked);
     return unlocked;
 }
 
 void RemakeBGroupView::Describe(Fields& fields) {
     RemakeGroupView::Describe(fields);
-    fields("Lock", _btnCondition);
+    fields("Lock", btnCondition);
 }
 
 }  // namespace rt::VyRace

@@ -32,7 +32,7 @@ protected:
 
 private:
     float _rowHeight;
-    std::vector<Handle<RemakeAttrItem>> _attrItemList;
+    std::vector<Handle<RemakeAttrItem>> attrItemList;
 };
 
 /// The panel without a lock; the detail form keeps it hidden.
@@ -51,7 +51,7 @@ private:
     void OnCreate() override;
     bool RefreshLock() override;
 
-    Handle<VyButton> _btnCondition;
+    Handle<VyButton> btnCondition;
 };
 
 }  // namespace rt::VyRace

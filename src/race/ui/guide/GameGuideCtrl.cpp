@@ -56,8 +56,8 @@ Node* FindVisible(Node& parent, std::string_view path) {
 }  // namespace
 
 void GameGuideCtrl::InitGameGuide() {
-    if (_isInitSuccess) return;
-    _isInitSuccess = true;
+    if (IsInitSuccess) return;
+    IsInitSuccess = true;
     const Handle<GameGuideCtrl> self = this;
     GameLuncherEntry::Resource->LoadAsset<GameGuideSettings>(
         RaceAssetUtility::GetSoAsset(GameGuideSettings::AssetName), ResourceComponent::DefaultPriority,
@@ -67,7 +67,7 @@ void GameGuideCtrl::InitGameGuide() {
             self->RequestOverlay();
         },
         [self](const std::string&) {
-            if (self) self->_isInitSuccess = false;
+            if (self) self->IsInitSuccess = false;
         });
 }
 
@@ -79,24 +79,24 @@ const GameGuideSettings& GameGuideCtrl::Setting() const {
 void GameGuideCtrl::RequestOverlay() {
     UIComponent& ui = *GameLuncherEntry::UI;
     if (auto* open = UniversalUIExtension::GetUIForm<GuideForm>(ui, UIFormId::GuideForm)) return Adopt(*open);
-    if (const auto serialId = UniversalUIExtension::OpenUIForm(ui, UIFormId::GuideForm)) _guideFormSerialId = serialId;
+    if (const auto serialId = UniversalUIExtension::OpenUIForm(ui, UIFormId::GuideForm)) GuideFormSerialId = serialId;
 
     // The combat tutorial opens the same form; only the opening that was asked for here is taken.
     _formOpened = GameLuncherEntry::Event->Subscribe<OpenUIFormSuccessEventArgs>([this](const OpenUIFormSuccessEventArgs& opened) {
-        if (auto* overlay = opened.As<GuideForm>(); overlay && overlay->SerialId() == _guideFormSerialId) Adopt(*overlay);
+        if (auto* overlay = opened.As<GuideForm>(); overlay && overlay->SerialId() == GuideFormSerialId) Adopt(*overlay);
     });
 }
 
 void GameGuideCtrl::Adopt(GuideForm& overlay) {
     _formOpened.Reset();
     _overlay = &overlay;
-    _guideFormSerialId = overlay.SerialId();
+    GuideFormSerialId = overlay.SerialId();
     overlay.GetNode().SetActive(false);
     ActivateGuideFromWaitQueue();
 }
 
 GuideForm* GameGuideCtrl::ActivatedGuideFormLogic() const {
-    return _overlay && _overlay->IsOpen() && _overlay->SerialId() == _guideFormSerialId ? _overlay.Get() : nullptr;
+    return _overlay && _overlay->IsOpen() && _overlay->SerialId() == GuideFormSerialId ? _overlay.Get() : nullptr;
 }
 
 /// Every level's end and every change of mode closes all forms, the overlay among them.
@@ -112,13 +112,13 @@ void GameGuideCtrl::StartGuideGroup(Group group) {
     GuideForm* overlay = ActivatedGuideFormLogic();
     if (!overlay) {
         AbandonCurGuide();
-        _waitOpenGuideGroupQueue.push_back(group);
+        WaitOpenGuideGroupQueue.push_back(group);
         return _setting ? RequestOverlay() : InitGameGuide();
     }
     if (!CheckCanOpenGuide(group)) return;
-    if (IsInGuiding()) return _waitOpenGuideGroupQueue.push_back(group);
+    if (IsInGuiding()) return WaitOpenGuideGroupQueue.push_back(group);
 
-    _group = group;
+    CurGuideGroupIndex = group;
     CurGuideStepIndex = 1;
     overlay->GetNode().SetActive(true);
     RunSteps(*this, group);
@@ -126,9 +126,9 @@ void GameGuideCtrl::StartGuideGroup(Group group) {
 
 /// A request that is no longer due must not hold up those behind it.
 void GameGuideCtrl::ActivateGuideFromWaitQueue() {
-    while (!_waitOpenGuideGroupQueue.empty() && !IsInGuiding() && ActivatedGuideFormLogic()) {
-        const Group next = _waitOpenGuideGroupQueue.front();
-        _waitOpenGuideGroupQueue.pop_front();
+    while (!WaitOpenGuideGroupQueue.empty() && !IsInGuiding() && ActivatedGuideFormLogic()) {
+        const Group next = WaitOpenGuideGroupQueue.front();
+        WaitOpenGuideGroupQueue.pop_front();
         StartGuideGroup(next);
     }
 }
@@ -152,7 +152,7 @@ bool GameGuideCtrl::CheckCanOpenGuide(Group group) const {
 
 void GameGuideCtrl::FinishCurGuide() {
     RaceUserComponent& record = *GameLuncherEntry::UserRacing;
-    if (_group && ActivatedGuideFormLogic()) record.Data().ComplatedGuideGroupIdList.push_back(int(*_group));
+    if (CurGuideGroupIndex && ActivatedGuideFormLogic()) record.Data().ComplatedGuideGroupIdList.push_back(int(*CurGuideGroupIndex));
     EndGroup();
     record.Save();
 }
@@ -162,13 +162,13 @@ void GameGuideCtrl::AbandonCurGuide() {
 }
 
 void GameGuideCtrl::EndGroup() {
-    _group.reset();
+    CurGuideGroupIndex.reset();
     CurGuideStepIndex = -1;
     if (GuideForm* overlay = ActivatedGuideFormLogic()) {
         overlay->HideGuideElement(false);
         overlay->GetNode().SetActive(false);
     } else {
-        _waitOpenGuideGroupQueue.clear();  // they were asked for by screens that have closed with it
+        WaitOpenGuideGroupQueue.clear();  // they were asked for by screens that have closed with it
     }
     if (!GameLuncherEntry::Fsm->DestroyFsm<GameGuideCtrl>()) return Log::Error("无法删除状态机");
     ActivateGuideFromWaitQueue();
@@ -176,14 +176,15 @@ void GameGuideCtrl::EndGroup() {
 }
 
 bool GameGuideCtrl::IsLimitingPlacement() const {
-    return _group == Group::GuideBuildWheel || _group == Group::GuideBuildAcc || _group == Group::GuideBuileWholeCar;
+    return CurGuideGroupIndex == Group::GuideBuildWheel || CurGuideGroupIndex == Group::GuideBuildAcc ||
+           CurGuideGroupIndex == Group::GuideBuileWholeCar;
 }
 
 std::optional<GuidedDrop> GameGuideCtrl::ExpectedDrop() const {
     const GameGuideSettings& setting = Setting();
-    if (_group == Group::GuideBuildWheel) return GuidedDrop{setting.BuildWheelBlockId, setting.BuildWheelDragEndPos};
-    if (_group == Group::GuideBuildAcc) return GuidedDrop{setting.BuildAccBlockId, setting.BuildAccDragEndIndex};
-    if (_group != Group::GuideBuileWholeCar) return std::nullopt;
+    if (CurGuideGroupIndex == Group::GuideBuildWheel) return GuidedDrop{setting.BuildWheelBlockId, setting.BuildWheelDragEndPos};
+    if (CurGuideGroupIndex == Group::GuideBuildAcc) return GuidedDrop{setting.BuildAccBlockId, setting.BuildAccDragEndIndex};
+    if (CurGuideGroupIndex != Group::GuideBuileWholeCar) return std::nullopt;
     switch (CurGuideStepIndex) {
         case 1: return GuidedDrop{setting.GuideBuildWholeCarBoxBlockId, setting.GuideBuildWholeCarBoxDragEndGridPos};
         case 2: return GuidedDrop{setting.GuideBuildWholeCarWheelBlockId, setting.GuideBuildWholeCarWheelDragEndGridPosA};

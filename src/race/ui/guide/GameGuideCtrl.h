@@ -45,8 +45,8 @@ public:
     /// Ends the running group without recording it, so that it may come again.
     void AbandonCurGuide();
 
-    bool IsInGuiding() const { return _group.has_value(); }
-    bool IsInGuideGroup(GameGuideGroupTypeEnum group) const { return _group == group; }
+    bool IsInGuiding() const { return CurGuideGroupIndex.has_value(); }
+    bool IsInGuideGroup(GameGuideGroupTypeEnum group) const { return CurGuideGroupIndex == group; }
     /// During the building lessons the board takes nothing but `ExpectedDrop`, and palette cells ignore taps.
     bool IsLimitingPlacement() const;
     bool IsBlockClickBlockCellView() const { return IsLimitingPlacement(); }
@@ -68,13 +68,13 @@ private:
     void ActivateGuideFromWaitQueue();
     void EndGroup();
 
-    bool _isInitSuccess = false;  ///< the settings are loading or loaded
+    bool IsInitSuccess = false;  ///< the settings are loading or loaded
     std::shared_ptr<GameGuideSettings> _setting;
-    std::optional<int> _guideFormSerialId;  ///< of the overlay that was asked for
+    std::optional<int> GuideFormSerialId;  ///< of the overlay that was asked for
     Handle<GuideForm> _overlay;
     Subscription _formOpened;
-    std::optional<GameGuideGroupTypeEnum> _group;
-    std::deque<GameGuideGroupTypeEnum> _waitOpenGuideGroupQueue;
+    std::optional<GameGuideGroupTypeEnum> CurGuideGroupIndex;
+    std::deque<GameGuideGroupTypeEnum> WaitOpenGuideGroupQueue;
 };
 
 }  // namespace rt::VyRace

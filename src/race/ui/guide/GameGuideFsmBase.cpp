@@ -20,6 +20,7 @@ namespace {
 
 constexpr float FingerPressSeconds = 0.35f;
 constexpr float FingerDragSeconds = 0.8f;
+constexpr Vec2 StartFingerSpot{0.85f, 0.85f};  ///< fractions of the button
 
 }  // namespace
 
@@ -67,7 +68,10 @@ bool GameGuideFsmBase::ConsumeFlag(std::string_view key) {
 void GuidePlaceBlockStep::Begin(GuideForm& overlay) {
     ClearFlag(GuideDataNodeDefine::DN_BuildFormHoldIsStart);
     ClearFlag(GuideDataNodeDefine::DN_BuildFormReplaceIsComplated);
+    ShowInstallBlockAnim(overlay);
+}
 
+void GuidePlaceBlockStep::ShowInstallBlockAnim(GuideForm& overlay) {
     const auto drop = Owner().ExpectedDrop();
     auto* form = UniversalUIExtension::GetUIForm<BuildForm>(*GameLuncherEntry::UI, UIFormId::BuildForm);
     RectTransform* icon = drop && form ? form->RevealBlock(drop->BlockId) : nullptr;
@@ -77,7 +81,7 @@ void GuidePlaceBlockStep::Begin(GuideForm& overlay) {
     const Vec2 target = camera->WorldToScreenPoint(SlotGrid::Instance().GetGridPositionByGridIndex(drop->Cell));
     overlay.PlayHightlightAnim(*icon);
     overlay.PlayFingerTouchDragAnim(ScreenPoint(*icon), target, FingerPressSeconds, FingerDragSeconds);
-    _ghost = BlockInstancer::Instance().ShowBlockInstancePlaceForGuideBuild(drop->BlockId, drop->Cell);
+    _BlockInstanceForGuideBuild = BlockInstancer::Instance().ShowBlockInstancePlaceForGuideBuild(drop->BlockId, drop->Cell);
 }
 
 void GuidePlaceBlockStep::Watch(GuideForm&) {
@@ -87,13 +91,21 @@ void GuidePlaceBlockStep::Watch(GuideForm&) {
 }
 
 void GuidePlaceBlockStep::OnLeave(bool isShutdown) {
-    if (const auto ghost = std::exchange(_ghost, nullptr)) ghost->FinishGuide();
+    if (const auto ghost = std::exchange(_BlockInstanceForGuideBuild, nullptr)) ghost->FinishGuide();
     GameGuideFsmBase::OnLeave(isShutdown);
 }
 
 void GuidePressStartStep::Begin(GuideForm& overlay) {
     ClearFlag(GuideDataNodeDefine::DN_BuildFormClickStartBtn);
-    if (const RectTransform* button = Highlight(overlay, Owner().Setting().BuildFindBtnStartPath)) Tap(overlay, *button);
+    ShowHighLightStartGameBtn(overlay);
+}
+
+/// The button is at the foot of the screen and the hand hangs below its fingertip, so that touches the button's upper corner.
+void GuidePressStartStep::ShowHighLightStartGameBtn(GuideForm& overlay) {
+    const RectTransform* button = Highlight(overlay, Owner().Setting().BuildFindBtnStartPath);
+    if (!button) return;
+    const Rect place = button->ScreenRect();
+    overlay.PlayFingerTouchAnim(glm::mix(place.Min, place.Max, StartFingerSpot));
 }
 
 void GuidePressStartStep::Watch(GuideForm&) {

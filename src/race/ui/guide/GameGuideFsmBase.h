@@ -53,9 +53,10 @@ private:
     void Begin(GuideForm& overlay) override;
     void Watch(GuideForm& overlay) override;
     void OnLeave(bool isShutdown) override;
+    void ShowInstallBlockAnim(GuideForm& overlay);
 
     std::string_view _mark;
-    std::shared_ptr<BlockInstanceForGuideBuild> _ghost;
+    std::shared_ptr<BlockInstanceForGuideBuild> _BlockInstanceForGuideBuild;
 };
 
 /// Points at the start button and waits for it to be pressed.
@@ -68,6 +69,7 @@ protected:
 private:
     void Begin(GuideForm& overlay) override;
     void Watch(GuideForm& overlay) override;
+    void ShowHighLightStartGameBtn(GuideForm& overlay);
 };
 
 }  // namespace rt::VyRace

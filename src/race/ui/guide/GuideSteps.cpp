@@ -33,9 +33,9 @@ void GuideBuildAccFsmStep3::Begin(GuideForm& overlay) {
 
 void GuideBuildAccFsmStep3::Watch(GuideForm& overlay) {
     if (ConsumeFlag(GuideDataNodeDefine::DN_BuildFormClickAccBtn)) return Owner().FinishCurGuide();
-    if (!_isWaitShowAnim || !ConsumeFlag(GuideDataNodeDefine::DN_GameFormAccBtnIsDisplay)) return;
+    if (!isWaitShowAnim || !ConsumeFlag(GuideDataNodeDefine::DN_GameFormAccBtnIsDisplay)) return;
 
-    _isWaitShowAnim = false;
+    isWaitShowAnim = false;
     const RectTransform* button = Highlight(overlay, Owner().Setting().BuildAccFindUseBtnPath);
     if (!button) return;
     Tap(overlay, *button);
@@ -52,13 +52,13 @@ void GuideKnowTerrainTagFsmStep1::Begin(GuideForm& overlay) {
             const auto* detail = opened.As<BlockDetailForm>();
             const auto block = detail ? detail->ShowBlockConfig() : nullptr;
             if (!block || block->Tab != BlockTab::Special) return Owner().FinishCurGuide();
-            _openFormSerialId = detail->SerialId();
+            openFormSerialId = detail->SerialId();
             AnalyticsLog::activity_start_guide("6.1");
             if (GuideForm* form = Owner().ActivatedGuideFormLogic()) form->HideGuideElement(false);
         }));
     Subscriptions.push_back(
         GameLuncherEntry::Event->Subscribe<CloseUIFormCompleteEventArgs>([this](const CloseUIFormCompleteEventArgs& closed) {
-            if (closed.SerialId == _openFormSerialId) AnalyticsLog::activity_start_guide("6.2");
+            if (closed.SerialId == openFormSerialId) AnalyticsLog::activity_start_guide("6.2");
             Owner().FinishCurGuide();
         }));
 }
@@ -78,13 +78,13 @@ void GuideRemakeFsmStep1::Watch(GuideForm& overlay) {
     const auto* detail = UniversalUIExtension::GetUIForm<BlockDetailForm>(*GameLuncherEntry::UI, UIFormId::BlockDetailForm);
     if (!detail || detail->IsInPlayUIAnim()) return;
 
-    if (_isSuccessShowAnim) {
+    if (isSuccessShowAnim) {
         if (!ConsumeFlag(GuideDataNodeDefine::DN_RemakeIsChangeValue)) return;
         AnalyticsLog::activity_start_guide("5.4");
         return Owner().FinishCurGuide();
     }
 
-    _isSuccessShowAnim = true;
+    isSuccessShowAnim = true;
     const GameGuideSettings& setting = Owner().Setting();
     if (!Highlight(overlay, setting.GuideRemakeClickBFindPath)) return;
     const auto [minimum, maximum, current] = detail->GetFirstAttrRange();

@@ -29,7 +29,7 @@ private:
     void Begin(GuideForm& overlay) override;
     void Watch(GuideForm& overlay) override;
 
-    bool _isWaitShowAnim = true;
+    bool isWaitShowAnim = true;
 };
 
 class GuideBuildAccFsmStep2 : public GuidePressStartStep {
@@ -85,7 +85,7 @@ public:
 private:
     void Begin(GuideForm& overlay) override;
 
-    std::optional<int> _openFormSerialId;  ///< of the detail form that the tip has opened
+    std::optional<int> openFormSerialId;  ///< of the detail form that the tip has opened
 };
 
 /// In a wheel's detail form: points at the tuning panel until a value changes or the form closes.
@@ -97,7 +97,7 @@ private:
     void Begin(GuideForm& overlay) override;
     void Watch(GuideForm& overlay) override;
 
-    bool _isSuccessShowAnim = false;
+    bool isSuccessShowAnim = false;
 };
 
 /// Opens the form that shows the mode buttons at work; that form ends the group.

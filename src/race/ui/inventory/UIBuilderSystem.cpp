@@ -40,7 +40,7 @@ void UIBuilderSystem::AddDefaultFreeBlockToSetting() {
 }
 
 void UIBuilderSystem::Init() {
-    _entries.clear();
+    mAllBlockBuildDataMap.clear();
     for (const BlockInBuildStore& offer : GameSetting::Instance().Setting().BlockInBuildStores) {
         if (!offer.Block || GetUIBlockData(offer.Block->Id)) continue;
         auto entry = std::make_shared<UIBuilderBlockData>();
@@ -48,14 +48,14 @@ void UIBuilderSystem::Init() {
         entry->Capacity = entry->MaxCapacity = int(Record().GetBlocksWithType(offer.Block->Id).size());
         entry->BuyCount = int(Record().GetBlocksWithUnlockSource(offer.Block->Id, UnlockSource::BuilderStore).size());
         entry->BuyingProgresses = offer.CopiedBuyingProgresses();
-        _entries.push_back(std::move(entry));
+        mAllBlockBuildDataMap.push_back(std::move(entry));
     }
     RefreshSkinSelect();
 }
 
 UIBuilderSystem::Entry UIBuilderSystem::GetUIBlockData(int blockId) const {
-    const auto found = std::ranges::find(_entries, blockId, IdOf);
-    return found == _entries.end() ? nullptr : *found;
+    const auto found = std::ranges::find(mAllBlockBuildDataMap, blockId, IdOf);
+    return found == mAllBlockBuildDataMap.end() ? nullptr : *found;
 }
 
 std::shared_ptr<BlockSo> UIBuilderSystem::GetBlockSo(int blockId) const {
@@ -78,13 +78,15 @@ UIBuilderSystem::Entries UIBuilderSystem::SortTabShowData(BlockTab tab) const {
 
     const Entries leads = LeadEntries();
     Entries sorted = leads;
-    std::ranges::copy_if(_entries, std::back_inserter(sorted), [&](const Entry& entry) { return std::ranges::count(leads, entry) == 0; });
+    std::ranges::copy_if(mAllBlockBuildDataMap, std::back_inserter(sorted),
+                         [&](const Entry& entry) { return std::ranges::count(leads, entry) == 0; });
     return sorted;
 }
 
 UIBuilderSystem::Entries UIBuilderSystem::EntriesOfTab(BlockTab tab) const {
     Entries entries;
-    std::ranges::copy_if(_entries, std::back_inserter(entries), [tab](const Entry& entry) { return entry->Config->Tab == tab; });
+    std::ranges::copy_if(mAllBlockBuildDataMap, std::back_inserter(entries),
+                         [tab](const Entry& entry) { return entry->Config->Tab == tab; });
     return entries;
 }
 
@@ -106,7 +108,7 @@ UIBuilderSystem::Entries UIBuilderSystem::LeadEntries() const {
 
 UIBuilderSystem::Entries UIBuilderSystem::GetDefaultBlockData() const {
     const auto& catalogue = GameSetting::Instance().Setting().BlockSos;
-    Entries sorted = _entries;
+    Entries sorted = mAllBlockBuildDataMap;
     std::ranges::stable_sort(sorted, {}, [&](const Entry& entry) {
         const auto listed = std::ranges::find(catalogue, entry->Config);
         return std::tuple(-IndexOfNewUnlock(IdOf(entry)), entry->MaxCapacity == 0,
@@ -186,7 +188,7 @@ bool UIBuilderSystem::IsContainsNewUnlockBlockByTab(BlockTab tab) const {
 }
 
 void UIBuilderSystem::RefreshSkinSelect() {
-    for (const Entry& entry : _entries) entry->SelectSkin = Record().GetWornSkin(*entry->Config);
+    for (const Entry& entry : mAllBlockBuildDataMap) entry->SelectSkin = Record().GetWornSkin(*entry->Config);
 }
 
 void UIBuilderSystem::SendChangeEvent() { GameLuncherEntry::Event->FireNow(UIBuilderSystemDataChangedEvent{}); }

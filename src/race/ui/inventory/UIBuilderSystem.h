@@ -80,7 +80,7 @@ private:
     Entries LeadEntries() const;
     Entry FindConsumable(int blockId) const;
 
-    Entries _entries;  ///< in the store's order
+    Entries mAllBlockBuildDataMap;  ///< in the store's order
     std::vector<int> _newUnlockBlockIdList;
 };
 

@@ -9,7 +9,7 @@ namespace rt::VyRace {
 void BuilderStoreForm::OnInit(const std::any& userData) {
     RaceFormBase::OnInit(userData);
     _storeView = Get<BuilderStoreView>();
-    if (_closeBtn) _closeBtn->Clicked.Listen(*this, [this] { Close(); });
+    if (_closeBtn) _closeBtn->Clicked.Listen(*this, [this] { OnCloseClick(); });
 }
 
 void BuilderStoreForm::OnOpen(const std::any& userData) {

@@ -14,6 +14,7 @@ private:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown) override;
+    void OnCloseClick() { Close(); }
 
     Handle<RectTransform> _contentView;
     Handle<VyButton> _closeBtn;

@@ -81,7 +81,7 @@ void BuilderStoreItemView::Describe(Fields& fields) {
 float BuilderStoreSectionView::SetData(const BuilderStoreSectionData& section) {
     float top = _titleHeight;
     for (const BuilderStoreItemData& item : section.Items) {
-        BuilderStoreItemView* row = TakeView(_itemViews, _itemTemplate, GetNode());
+        BuilderStoreItemView* row = TakeView(_itemViewPool, _itemTemplate, GetNode());
         if (!row) break;
         RectOf(*row).SetSize({_itemWidth, _itemHeight});
         RectOf(*row).SetAnchoredPosition({_itemLeftPadding, -top});
@@ -95,7 +95,7 @@ float BuilderStoreSectionView::SetData(const BuilderStoreSectionData& section) {
 }
 
 void BuilderStoreSectionView::Release() {
-    for (const auto& row : _itemViews) {
+    for (const auto& row : _itemViewPool) {
         if (row) row->GetNode().SetActive(false);
     }
     GetNode().SetActive(false);
@@ -121,7 +121,7 @@ void BuilderStoreView::OnEnable() {
 void BuilderStoreView::Build(RectTransform& contentView) {
     float top = 0;
     for (const BuilderStoreSectionData& section : UIBuilderStore::GetData()) {
-        BuilderStoreSectionView* view = TakeView(_sectionViews, _sectionTemplate, contentView.GetNode());
+        BuilderStoreSectionView* view = TakeView(_sectionViewPool, _sectionTemplate, contentView.GetNode());
         if (!view) break;
         const float height = view->SetData(section);
         RectOf(*view).SetAnchoredPosition({0, -top});
@@ -131,7 +131,7 @@ void BuilderStoreView::Build(RectTransform& contentView) {
 }
 
 void BuilderStoreView::Release() {
-    for (const auto& section : _sectionViews) {
+    for (const auto& section : _sectionViewPool) {
         if (section) section->Release();
     }
 }

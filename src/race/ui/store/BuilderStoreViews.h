@@ -53,7 +53,7 @@ private:
     float _itemBottomPadding = 30;
     std::shared_ptr<Template> _itemTemplate;
     Handle<Text> _title;
-    std::vector<Handle<BuilderStoreItemView>> _itemViews;
+    std::vector<Handle<BuilderStoreItemView>> _itemViewPool;
 };
 
 class BuilderStoreView : public Component {
@@ -70,7 +70,7 @@ private:
 
     float _sectionOffset = 10;
     std::shared_ptr<Template> _sectionTemplate;
-    std::vector<Handle<BuilderStoreSectionView>> _sectionViews;
+    std::vector<Handle<BuilderStoreSectionView>> _sectionViewPool;
     Subscription _recordChanged;
 };
 

@@ -42,8 +42,8 @@ void BuyButton::ShowSoldOut() { Show(PayType::None, GameLuncherEntry::Localizati
 
 void BuyButton::Show(PayType payType, std::string label, const std::shared_ptr<Sprite>& face) {
     _finalPayType = payType;
-    if (_label) _label->SetText(std::move(label));
-    if (_face) _face->SourceSprite = face ? face : _goldSprite;
+    if (_buyBtnText) _buyBtnText->SetText(std::move(label));
+    if (_buyBtnImage) _buyBtnImage->SourceSprite = face ? face : _goldSprite;
 }
 
 bool BuyButton::IsShortOfGold() const { return _finalPayType == PayType::Gold && GameLuncherEntry::UserRacing->GetGold() < _cost; }
@@ -70,8 +70,8 @@ void BuyButton::GrantBlock(const BlockSo& block, bool isShop, bool byVideo) {
 }
 
 void BuyButton::Describe(Fields& fields) {
-    fields("Label", _label);
-    fields("Face", _face);
+    fields("Label", _buyBtnText);
+    fields("Face", _buyBtnImage);
     fields("GoldSprite", _goldSprite);
     fields("VideoSprite", _videoSprite);
     fields("DisabledSprite", _disabledSprite);

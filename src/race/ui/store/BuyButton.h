@@ -52,8 +52,8 @@ public:
 private:
     void Show(PayType payType, std::string label, const std::shared_ptr<Sprite>& face);
 
-    Handle<Text> _label;
-    Handle<Image> _face;
+    Handle<Text> _buyBtnText;
+    Handle<Image> _buyBtnImage;
     std::shared_ptr<Sprite> _goldSprite;
     std::shared_ptr<Sprite> _videoSprite;
     std::shared_ptr<Sprite> _disabledSprite;  ///< too dear or sold out; without one it stays gold
