@@ -32,8 +32,12 @@ class AICarFsmStatePlay : public AICarState {
     static constexpr float NoseOffset = 3;
 
     void OnUpdate(float /*dt*/) override {
-        if (GameSetting::Instance().Setting().IsAiAutoRun()) RefreshSpeed();
+        UpdateSpeedControl();
         if (Owner().MotorStopped()) ChangeState(AIKey::AICarFsmStateEndingAnim);
+    }
+
+    void UpdateSpeedControl() {
+        if (GameSetting::Instance().Setting().IsAiAutoRun()) RefreshSpeed();
     }
 
     void RefreshSpeed() {

@@ -22,15 +22,12 @@ constexpr float ParkingRate = 2;
 
 }  // namespace
 
-void CarBuilderEntity::OnInit() {
-    _carCtrl = &GetNode().GetOrAdd<VyRace::CarCtrl>();
-    _processCollector = &GetNode().GetOrAdd<ProcessCollectorForCar>();
-}
+void CarBuilderEntity::OnInit() { _processCollector = &GetNode().GetOrAdd<ProcessCollectorForCar>(); }
 
 void CarBuilderEntity::OnShow() {
     RaceDefaultEntityLogic::OnShow();
     _baseProp = CarProp::Zero;
-    _carCtrl->Init(EntityOwnerType);
+    InitCarCtrl();
     AddCarEvent();
     _processCollector->Init(*this);
 
@@ -47,10 +44,15 @@ void CarBuilderEntity::OnHide(bool /*isShutdown*/) {
         if (GameLuncherEntry::Entity) GameLuncherEntry::Entity->HideEntity(id);
     }
     _blockEntities.clear();
-    _subscriptions.clear();
-    _buffManager.Destroy();
-    _itemManger.Destroy();
+    RemoveCarEvent();
+    DestroyBuffManager();
+    DestroyItemManager();
     _processCollector->DeInit();
+}
+
+void CarBuilderEntity::InitCarCtrl() {
+    _carCtrl = &GetNode().GetOrAdd<VyRace::CarCtrl>();
+    _carCtrl->Init(EntityOwnerType);
 }
 
 void CarBuilderEntity::AddCarEvent() {
@@ -68,11 +70,15 @@ void CarBuilderEntity::AddCarEvent() {
 }
 
 void CarBuilderEntity::ShowCarBlocks(const CarBuilderEntityData& data) {
-    const Vec3 bodyBornPosition = data.Body.Position + BodyBornOffset;
-    ShowCarBlockEntity(data.Body.Config, bodyBornPosition);
+    ShowCarBodyEntity(data.Body);
     for (const BlockDataForCar& block : data.Blocks) {
-        if (block.Config && block.Config->Type != BlockType::Body) ShowCarBlockEntity(block.Config, bodyBornPosition + block.Position);
+        if (block.Config && block.Config->Type != BlockType::Body) ShowCarBlockEntity(block.Config, _bodyBornPosition + block.Position);
     }
+}
+
+void CarBuilderEntity::ShowCarBodyEntity(const BlockDataForCar& body) {
+    _bodyBornPosition = body.Position + BodyBornOffset;
+    ShowCarBlockEntity(body.Config, _bodyBornPosition);
 }
 
 void CarBuilderEntity::ShowCarBlockEntity(const std::shared_ptr<BlockSo>& block, Vec3 position) {
@@ -103,8 +109,8 @@ void CarBuilderEntity::BlockShowComplete() {
 }
 
 void CarBuilderEntity::OnEntityUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
-    _buffManager.Update(elapseSeconds);
-    _itemManger.Update(elapseSeconds);
+    UpdateBuff(elapseSeconds);
+    UpdateItemManager(elapseSeconds);
 }
 
 void CarBuilderEntity::OnFixedUpdate() {
@@ -140,7 +146,7 @@ void CarBuilderEntity::DoBroken() {
 
 void CarBuilderEntity::DoFail() {
     _fail = true;
-    _buffManager.Destroy();
+    DestroyBuffManager();
 }
 
 void CarBuilderEntity::SetPosition(Vec3 position) {

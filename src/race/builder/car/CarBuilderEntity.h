@@ -49,6 +49,10 @@ public:
     const std::vector<Handle<BlockItem>>& GetItems() const { return _itemManger.Items(); }
     void AddItem(BlockItem& item) { _itemManger.AddItem(item); }
     void EffectItem(BlockItem& item) { _itemManger.EffectItem(item, *this); }
+    void UpdateBuff(float dt) { _buffManager.Update(dt); }
+    void UpdateItemManager(float dt) { _itemManger.Update(dt); }
+    void DestroyBuffManager() { _buffManager.Destroy(); }
+    virtual void DestroyItemManager() { _itemManger.Destroy(); }
 
     void ChangeSkin();
     void PlayCarAnim(CarBlockAnimStateEnum animType);
@@ -77,8 +81,11 @@ protected:
 
 private:
     void OnFixedUpdate() override;
+    void InitCarCtrl();
     void AddCarEvent();
+    void RemoveCarEvent() { _subscriptions.clear(); }
     void ShowCarBlocks(const CarBuilderEntityData& data);
+    void ShowCarBodyEntity(const BlockDataForCar& body);
     void ShowCarBlockEntity(const std::shared_ptr<BlockSo>& block, Vec3 position);
     void ShowEntitySuccessHandler(EntityLogic& entity);
     void UpdateLift();
@@ -91,6 +98,7 @@ private:
     std::vector<int> _loadingBlockIds;
     std::vector<Handle<CarBlockEntity>> _blockEntities;  ///< in the order in which they were shown
     std::vector<Subscription> _subscriptions;
+    Vec3 _bodyBornPosition{0};  ///< world space; the other blocks appear relative to it
     CarProp _baseProp;
     bool _buildComplete = false;
     bool _stopMotor = false;

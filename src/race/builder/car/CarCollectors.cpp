@@ -24,16 +24,25 @@ bool Is(const Collider& collider) {
 }  // namespace
 
 void ProcessCollectorForCar::Init(CarBuilderEntity& car) {
-    _subscription = car.CarCtrl().CarBody().OnCarBodyTriggerEnterEvent.Subscribe([&car](Collider& other) { TryCollect(car, other); });
+    _carBuilderEntity = &car;
+    _subscription = car.CarCtrl().CarBody().OnCarBodyTriggerEnterEvent.Subscribe([this](Collider& other) { TryCollect(other); });
 }
 
-void ProcessCollectorForCar::TryCollect(CarBuilderEntity& car, Collider& other) {
-    if (Is<CompleteTrigger>(other)) {
-        car.StopMotor();
-        car.DoArriveEnding();
-    } else if (Is<FallTrigger>(other)) {
-        car.DoFail();
-    }
+void ProcessCollectorForCar::TryCollect(const Collider& other) {
+    if (_carBuilderEntity && !TryCollectCompleteTrigger(other)) TryCollectFailTrigger(other);
+}
+
+bool ProcessCollectorForCar::TryCollectCompleteTrigger(const Collider& other) {
+    if (!Is<CompleteTrigger>(other)) return false;
+    _carBuilderEntity->StopMotor();
+    _carBuilderEntity->DoArriveEnding();
+    return true;
+}
+
+bool ProcessCollectorForCar::TryCollectFailTrigger(const Collider& other) {
+    if (!Is<FallTrigger>(other)) return false;
+    _carBuilderEntity->DoFail();
+    return true;
 }
 
 void ItemCollectorForPlayer::Init(CarBuilderEntity& car) {

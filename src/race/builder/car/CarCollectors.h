@@ -14,8 +14,12 @@ public:
     void DeInit() { _subscription.Reset(); }
 
 private:
-    static void TryCollect(CarBuilderEntity& car, Collider& other);
+    void TryCollect(const Collider& other);
+    /// These two return whether the collider is theirs.
+    bool TryCollectCompleteTrigger(const Collider& other);
+    bool TryCollectFailTrigger(const Collider& other);
 
+    Handle<CarBuilderEntity> _carBuilderEntity;
     Subscription _subscription;
 };
 

@@ -21,7 +21,7 @@ constexpr float LeastMeanMotor = 0.1f;
 void CarTrappedDetection::Init(CarBuilderEntity& car) {
     _carCtrl = &car.CarCtrl();
     _lastPosition = car.GetPosition();
-    _lastTrappedState = false;
+    mLastTrappedState = false;
     const float windowSeconds = GameSetting::Instance().Setting().DurationForUnstuckDetection;
     _cachedPositionLength = static_cast<std::size_t>(std::max(1.f, windowSeconds / SampleInterval));
 }
@@ -34,15 +34,15 @@ void CarTrappedDetection::OnUpdate() {
     if (_intervalAddi < SampleInterval) return;
     _intervalAddi = 0;
     Sample();
-    if (_cachedTrapData.size() < _cachedPositionLength || _sampleCount % SamplesPerVerdict != 0) return;
+    if (_cachedTrapData.size() < _cachedPositionLength || _fps % SamplesPerVerdict != 0) return;
 
     const bool isTrapped = IsTrapped();
-    if (std::exchange(_lastTrappedState, isTrapped) || isTrapped)
+    if (std::exchange(mLastTrappedState, isTrapped) || isTrapped)
         GameLuncherEntry::Event->FireNow(CarTrappedEventArgs{_carCtrl, isTrapped});
 }
 
 void CarTrappedDetection::Sample() {
-    ++_sampleCount;
+    ++_fps;
     const Vec3 position = _carCtrl->GetPosition();
     if (_cachedTrapData.size() >= _cachedPositionLength) _cachedTrapData.pop_front();
     _cachedTrapData.push_back({position - std::exchange(_lastPosition, position), _carCtrl->MotorDelta()});

@@ -35,10 +35,10 @@ private:
     Handle<CarCtrl> _carCtrl;
     Vec3 _lastPosition{0};
     float _intervalAddi = 0;  ///< seconds since the last sample
-    int _sampleCount = 0;
+    int _fps = 0;
     std::size_t _cachedPositionLength = 0;         ///< samples in a full window
     std::deque<CarTrapDataDelta> _cachedTrapData;  ///< the window, oldest first
-    bool _lastTrappedState = false;
+    bool mLastTrappedState = false;
 };
 
 }  // namespace rt::VyRace

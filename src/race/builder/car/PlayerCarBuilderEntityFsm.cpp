@@ -41,22 +41,22 @@ class PlayerCarFsmStateEndingAnim : public CarState {
     static constexpr float LongestParking = 1;  ///< seconds
 
     void OnEnter() override {
-        _successPark = false;
+        mSuccessPark = false;
         _timeCostArriveTheEnd = 0;
     }
 
     void OnUpdate(float dt) override {
-        if (_successPark) return;
+        if (mSuccessPark) return;
         const LevelEndingStage* stage = LevelEnding::Instance ? LevelEnding::Instance->PlayerStage() : nullptr;
         const float speed = stage ? Owner().UpdateCarSpeedToEnd(*stage).z : 0;
         _timeCostArriveTheEnd += dt;
         if (std::abs(speed) > CarBuilderEntity::ParkedSpeed && _timeCostArriveTheEnd < LongestParking) return;
-        _successPark = true;
+        mSuccessPark = true;
         Owner().ApplyHandbrake(true);
         GameLuncherEntry::Event->Fire(ParkOnCompleteLevelEventArgs{});
     }
 
-    bool _successPark = false;
+    bool mSuccessPark = false;
     float _timeCostArriveTheEnd = 0;
 };
 

@@ -35,16 +35,16 @@ void PreviewCameraGraphicCtrl::Unload() const {
 
 std::shared_ptr<PreviewCameraGraphicCtrl> PreviewCarCtrl::LoadCar(RawImage* target, std::vector<BlockDataForCar> blocks,
                                                                   Vec3 cameraLocalPos, Vec3 cameraLocalRotation, bool isUser) {
-    if (std::ranges::find(_activatedPreviewList, nullptr) == _activatedPreviewList.end()) _activatedPreviewList.emplace_back();
-    const auto lastFree = std::find(_activatedPreviewList.rbegin(), _activatedPreviewList.rend(), nullptr);
-    const int slot = static_cast<int>(_activatedPreviewList.rend() - lastFree) - 1;
+    if (std::ranges::find(activatedPreviewList, nullptr) == activatedPreviewList.end()) activatedPreviewList.emplace_back();
+    const auto lastFree = std::find(activatedPreviewList.rbegin(), activatedPreviewList.rend(), nullptr);
+    const int slot = static_cast<int>(activatedPreviewList.rend() - lastFree) - 1;
     return *lastFree =
                std::make_shared<PreviewCameraGraphicCtrl>(target, std::move(blocks), slot, cameraLocalPos, cameraLocalRotation, isUser);
 }
 
 void PreviewCarCtrl::Unload(const std::shared_ptr<PreviewCameraGraphicCtrl>& ctrl) {
-    const auto entry = std::ranges::find(_activatedPreviewList, ctrl);
-    if (ctrl && entry != _activatedPreviewList.end()) std::exchange(*entry, nullptr)->Unload();
+    const auto entry = std::ranges::find(activatedPreviewList, ctrl);
+    if (ctrl && entry != activatedPreviewList.end()) std::exchange(*entry, nullptr)->Unload();
 }
 
 }  // namespace rt::VyRace

@@ -31,7 +31,7 @@ public:
     void Unload(const std::shared_ptr<PreviewCameraGraphicCtrl>& ctrl);
 
 private:
-    std::vector<std::shared_ptr<PreviewCameraGraphicCtrl>> _activatedPreviewList;  ///< by slot; null where one is free
+    std::vector<std::shared_ptr<PreviewCameraGraphicCtrl>> activatedPreviewList;  ///< by slot; null where one is free
 };
 
 }  // namespace rt::VyRace

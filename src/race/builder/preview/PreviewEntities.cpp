@@ -43,7 +43,7 @@ void PreviewCameraUseEntityLogic::OnShow() {
     camera->GetNode().SetLocalRotation(FromEuler(data->cameraLocalRotation));
 
     _entityShown = GameLuncherEntry::Event->Subscribe<ShowEntitySuccessEventArgs>([this](const ShowEntitySuccessEventArgs& shown) {
-        if (std::ranges::find(_blockEntityIds, shown.Entity->Id()) != _blockEntityIds.end()) Adopt(*shown.Entity);
+        if (std::ranges::find(_loadedBlockEntityIdMap, shown.Entity->Id()) != _loadedBlockEntityIdMap.end()) Adopt(*shown.Entity);
     });
     for (const BlockDataForCar& block : data->carBlockList) {
         if (!block.Config) continue;
@@ -57,7 +57,7 @@ void PreviewCameraUseEntityLogic::ShowBlock(const BlockDataForCar& block, Vec3 p
     data->Position = position;
     data->Config = block.Config;
     data->isUser = isUser;
-    _blockEntityIds.push_back(data->Id());
+    _loadedBlockEntityIdMap.push_back(data->Id());
     GameLuncherEntry::Entity->ShowEntity<PreviewUseEntityLogic>(
         data->Id(), RaceAssetUtility::GetEntityAsset(block.Config->AssetNameWhenBuild), PreviewGroup, PreviewPriority, data);
 }
@@ -70,7 +70,7 @@ void PreviewCameraUseEntityLogic::Adopt(EntityLogic& block) {
 
 void PreviewCameraUseEntityLogic::OnHide(bool /*isShutdown*/) {
     _entityShown.Reset();
-    for (const int id : std::exchange(_blockEntityIds, {})) {
+    for (const int id : std::exchange(_loadedBlockEntityIdMap, {})) {
         if (GameLuncherEntry::Entity) GameLuncherEntry::Entity->HideEntity(id);
     }
 }

@@ -21,7 +21,7 @@ private:
     void Adopt(EntityLogic& block);
 
     Handle<Node> _trsCarEntityNode;
-    std::vector<int> _blockEntityIds;  ///< all that it has asked for
+    std::vector<int> _loadedBlockEntityIdMap;  ///< all that it has asked for
     Subscription _entityShown;
 };
 

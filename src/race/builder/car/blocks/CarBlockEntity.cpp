@@ -2,7 +2,6 @@
 
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
-#include "engine/render/effects/Animator.h"
 #include "framework/entity/EntityComponent.h"
 #include "race/builder/car/CarBuilderEntity.h"
 #include "race/flow/data/RaceUserComponent.h"
@@ -22,7 +21,13 @@ void CarBlockEntity::OnShow() {
     _data = DataAs<CarBlockEntityData>();
     if (!_data || !_data->CarEntity) return Log::Error("The block '{}' is shown without a car.", EntityAssetName());
     AttachToCar(*_data->CarEntity);
-    _carBlock->SetData(_data->Block, _data->CarEntity->GetNode());
+    InitCarBlock();
+    InitSkinChanger();
+}
+
+void CarBlockEntity::InitCarBlock() { _carBlock->SetData(_data->Block, _data->CarEntity->GetNode()); }
+
+void CarBlockEntity::InitSkinChanger() {
     _skinChanger->Init(GetNode(), Id());
     _skinChanged = _skinChanger->OnSkinChanged.Subscribe([this](BlockSkinEntity& skin) { OnSkinChanged(skin); });
 }
@@ -31,6 +36,10 @@ void CarBlockEntity::OnHide(bool /*isShutdown*/) {
     _carBlock->OnHide();
     _skinChanged.Reset();
     _skinChanger->DeInit();
+    StopBlockItem();
+}
+
+void CarBlockEntity::StopBlockItem() {
     if (_blockItem) _blockItem->StopEffect();
 }
 
@@ -41,16 +50,25 @@ void CarBlockEntity::AttachToCar(CarBuilderEntity& car) {
 }
 
 void CarBlockEntity::OnCarAssemblyComplete(CarCtrl& carCtrl, const CarProp& prop) {
-    _carBlock->Prop = prop;
-    _carBlock->OnCarInit(carCtrl);
-    if (_blockItem) AddItemToCar();
+    SetCarDataOnCarAssembly(carCtrl, prop);
+    InitBlockItemOnCarAssembly();
+    AddItemToCar();
 }
 
-void CarBlockEntity::AddItemToCar() {
+void CarBlockEntity::SetCarDataOnCarAssembly(CarCtrl& carCtrl, const CarProp& prop) {
+    _carBlock->Prop = prop;
+    _carBlock->OnCarInit(carCtrl);
+}
+
+void CarBlockEntity::InitBlockItemOnCarAssembly() {
+    if (!_blockItem) return;
     auto config = std::dynamic_pointer_cast<BlockSoItem>(_data->Block);
     if (!config) return Log::Error("'{}' carries an item, but its block is not a BlockSoItem.", EntityAssetName());
     _blockItem->SetData(*_data->CarEntity, std::move(config));
-    _data->CarEntity->AddItem(*_blockItem);
+}
+
+void CarBlockEntity::AddItemToCar() {
+    if (_blockItem && _blockItem->Config()) _data->CarEntity->AddItem(*_blockItem);
 }
 
 void CarBlockEntity::ChangeSkin() {
@@ -69,7 +87,7 @@ void CarBlockEntity::OnSkinChanged(BlockSkinEntity& skin) {
 }
 
 void CarBlockEntity::PlayCarAnim(CarBlockAnimStateEnum animType) {
-    auto* animator = FindInChildren<Animator>();
+    Animator* animator = BodyAnimator();
     if (!animator) return;
     animator->SetInteger("State", static_cast<int>(animType));
     Log::Debug("<size=16>切换动画 animType={0}</size>", EnumName(animType));

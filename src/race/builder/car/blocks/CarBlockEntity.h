@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/effects/Animator.h"
 #include "race/builder/car/blocks/CarBlock.h"
 #include "race/builder/car/items/Item.h"
 #include "race/builder/skins/GeneralBlockSkinChanger.h"
@@ -20,12 +21,19 @@ public:
     /// Puts on the skin that the player has chosen.
     void ChangeSkin();
     void PlayCarAnim(CarBlockAnimStateEnum animType);
+    /// Null for a block without one. Not kept, because a skin may bring its own.
+    Animator* BodyAnimator() const { return FindInChildren<Animator>(); }
 
 private:
     void OnInit() override;
     void OnShow() override;
     void OnHide(bool isShutdown) override;
     void AttachToCar(CarBuilderEntity& car);
+    void InitCarBlock();
+    void InitSkinChanger();
+    void StopBlockItem();
+    void SetCarDataOnCarAssembly(CarCtrl& carCtrl, const CarProp& prop);
+    void InitBlockItemOnCarAssembly();
     void AddItemToCar();
     void OnSkinChanged(BlockSkinEntity& skin);
 

@@ -30,7 +30,7 @@ void CarBlockBody::OnCarInit(CarCtrl& carCtrl) {
     const auto* config = ConfigAs<BlockBodySo>();
     if (!config) return;
     const BlockRemakeAttrInfo* tuning = Tuning();
-    carCtrl.CarBody().pitchCounter.Force = tuning ? tuning->PitchForce : config->PitchForce;
+    carCtrl.CarBody().pitchCounterForce = tuning ? tuning->PitchForce : config->PitchForce;
     carCtrl.CarBody().bodyMass = tuning ? tuning->Mass : config->Mass;
 }
 

@@ -21,7 +21,7 @@ void BlockItemJetEngine::OnInit() {
     const auto* config = dynamic_cast<const BlockJetEngineSo*>(Config().get());
     if (!config) return Log::Error("'{}' is a jet engine, but its block is not a BlockJetEngineSo.", GetNode().Path());
     _force = config->Force;
-    _soundId = config->SoundId;
+    mSoundId = config->SoundId;
 }
 
 void BlockItemJetEngine::OnItemStart(CarBuilderEntity& /*effectTarget*/) {
@@ -29,8 +29,8 @@ void BlockItemJetEngine::OnItemStart(CarBuilderEntity& /*effectTarget*/) {
     OnExit();
     CreateTimeline();
     if (_fireParticle) _fireParticle->Play();
-    if (_soundId >= 0 && GameLuncherEntry::Sound)
-        _engineSoundPlayId = UniversalSoundExtension::PlaySound(*GameLuncherEntry::Sound, _soundId);
+    if (mSoundId >= 0 && GameLuncherEntry::Sound)
+        engineSoundPlayId = UniversalSoundExtension::PlaySound(*GameLuncherEntry::Sound, mSoundId);
 }
 
 void BlockItemJetEngine::CreateTimeline() {
@@ -51,7 +51,7 @@ void BlockItemJetEngine::CreateTimeline() {
 void BlockItemJetEngine::OnExit() {
     if (_assistTimeline) _assistTimeline->Stop();
     if (_fireParticle) _fireParticle->Stop();
-    const std::optional<int> playing = std::exchange(_engineSoundPlayId, std::nullopt);
+    const std::optional<int> playing = std::exchange(engineSoundPlayId, std::nullopt);
     if (playing && GameLuncherEntry::Sound) GameLuncherEntry::Sound->StopSound(*playing, SoundFadeOut);
 }
 

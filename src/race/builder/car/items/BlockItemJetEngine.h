@@ -19,8 +19,8 @@ private:
     std::shared_ptr<MlTimeline> _assistTimeline;
     float _force = 10;  ///< acceleration of the car's body, units per second squared
     Handle<ParticleSystem> _fireParticle;
-    int _soundId = -1;  ///< -1 for none
-    std::optional<int> _engineSoundPlayId;
+    int mSoundId = -1;  ///< -1 for none
+    std::optional<int> engineSoundPlayId;
 };
 
 }  // namespace rt::VyRace

@@ -24,8 +24,8 @@ bool RemoveOne(std::vector<Handle<T>>& entries, T* item) {
 
 void VyCarWheel::initialize(ZevoPlayer& player) {
     ZevoWheel::initialize(player);
-    _enteredWaters.clear();
-    _enteredPlatforms.clear();
+    _enterWaterIds.clear();
+    _enterPlatformIds.clear();
 }
 
 void VyCarWheel::IgnoreBodyCollision(Collider& collider) {
@@ -33,10 +33,10 @@ void VyCarWheel::IgnoreBodyCollision(Collider& collider) {
 }
 
 void VyCarWheel::onCollisionEnter(const Collision& collision) {
-    if (PlatformItem* platform = PlatformOf(collision)) _enteredPlatforms.emplace_back(platform);
+    if (PlatformItem* platform = PlatformOf(collision)) _enterPlatformIds.emplace_back(platform);
 }
 
-void VyCarWheel::onCollisionExit(const Collision& collision) { RemoveOne(_enteredPlatforms, PlatformOf(collision)); }
+void VyCarWheel::onCollisionExit(const Collision& collision) { RemoveOne(_enterPlatformIds, PlatformOf(collision)); }
 
 void VyCarWheel::onTriggerEnter(Collider& other) {
     SceneItemSlowdownWater* water = SceneItemSlowdownWater::Of(other);
@@ -45,12 +45,12 @@ void VyCarWheel::onTriggerEnter(Collider& other) {
         if (Delegate) Delegate->OnWaterTrigger(*this, *water, true);
         ShowWaterFx(water->WaterLine());
     }
-    _enteredWaters.emplace_back(water);
+    _enterWaterIds.emplace_back(water);
 }
 
 void VyCarWheel::onTriggerExit(Collider& other) {
     SceneItemSlowdownWater* water = SceneItemSlowdownWater::Of(other);
-    if (!RemoveOne(_enteredWaters, water) || InWater()) return;
+    if (!RemoveOne(_enterWaterIds, water) || InWater()) return;
     if (Delegate) Delegate->OnWaterTrigger(*this, *water, false);
     HideWaterFx();
 }

@@ -21,8 +21,8 @@ class VyCarWheel : public ZevoWheel {
 public:
     Handle<ICarWheelDelegate> Delegate;
 
-    bool InWater() const { return !_enteredWaters.empty(); }
-    bool OnPlatform() const { return !_enteredPlatforms.empty(); }
+    bool InWater() const { return !_enterWaterIds.empty(); }
+    bool OnPlatform() const { return !_enterPlatformIds.empty(); }
     /// The splash follows the wheel until it is out of the water.
     void ShowWaterFx(float waterLine);
     void IgnoreBodyCollision(Collider& collider);
@@ -38,8 +38,8 @@ private:
     void HideWaterFx();
 
     // Once for each entry that has not been left yet.
-    std::vector<Handle<SceneItemSlowdownWater>> _enteredWaters;
-    std::vector<Handle<PlatformItem>> _enteredPlatforms;
+    std::vector<Handle<SceneItemSlowdownWater>> _enterWaterIds;
+    std::vector<Handle<PlatformItem>> _enterPlatformIds;
     int _fxEntityId = 0;  ///< 0 for none
 };
 

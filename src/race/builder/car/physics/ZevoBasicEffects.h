@@ -35,24 +35,24 @@ private:
     bool IsSkidding(const ZevoWheel& wheel) const;
     void FollowCar(AudioSource& source) const;
 
-    Handle<ZevoPlayer> _playerObject;
-    Handle<AudioSource> _audioEngine;
-    float _minEnginePitch = 0.25f;
-    float _maxEnginePitch = 1;             ///< at the wheels' top speed; faster wheels go beyond it
-    float _enginePitchInterpolation = 10;  ///< per second; 0 follows at once
-    Handle<AudioSource> _audioScreeching;
-    float _screechingVolumeInterpolation = 5;  ///< per second
-    std::shared_ptr<Template> _skidMarkTemplate;
-    std::shared_ptr<Template> _smokeTemplate;
-    float _minVelocity = 1;                ///< units per second below which nothing skids
-    float _spinVelocityDifference = 1.5f;  ///< the ratio of tread speed and ground speed that is a skid
-    float _minLateralDelta = 0.5f;         ///< the sideways share of a wheel's velocity that is a skid
+    Handle<ZevoPlayer> playerObject;
+    Handle<AudioSource> audioEngine;
+    float minEnginePitch = 0.25f;
+    float maxEnginePitch = 1;             ///< at the wheels' top speed; faster wheels go beyond it
+    float enginePitchInterpolation = 10;  ///< per second; 0 follows at once
+    Handle<AudioSource> audioScreeching;
+    float screechingVolumeInterpolation = 5;  ///< per second
+    std::shared_ptr<Template> skidMarkTemplate;
+    std::shared_ptr<Template> smokeTemplate;
+    float minVelocity = 1;                ///< units per second below which nothing skids
+    float spinVelocityDifference = 1.5f;  ///< the ratio of tread speed and ground speed that is a skid
+    float minLateralDelta = 0.5f;         ///< the sideways share of a wheel's velocity that is a skid
 
-    Handle<Node> _objectRoot;  ///< none before `Init`
+    Handle<Node> objectRoot;  ///< none before `Init`
     std::vector<Tyre> _tyres;
-    float _audioScreechingVolume = 0;  ///< 0 to 1
-    float _audioScreechingInitialVolume = 0;
-    float _audioEngineDelta = 0;  ///< tread speed as a share of the top speed, smoothed
+    float audioScreechingVolume = 0;  ///< 0 to 1
+    float audioScreechingInitialVolume = 0;
+    float audioEngineDelta = 0;  ///< tread speed as a share of the top speed, smoothed
 };
 
 }  // namespace rt::VyRace

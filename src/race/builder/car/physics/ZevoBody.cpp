@@ -13,26 +13,32 @@ namespace {
 /// Degrees by which a direction points above the horizon.
 float Elevation(Vec3 direction) { return glm::degrees(std::asin(std::clamp(direction.y, -1.f, 1.f))); }
 
-}  // namespace
-
-void ZevoBody::Counter::Describe(Fields& fields) {
-    fields("Mode", Mode);
-    fields("TargetAngle", TargetAngle);
-    fields("Force", Force);
-    fields("Smoothing", Smoothing);
-    fields("OverSpeed", OverSpeed);
+/// The angular speed after one step of turning back by `error` degrees.
+float Countered(float speed, float error, float force, float smoothing, float scale) {
+    const float magnitude = scale * std::min(std::abs(std::remainder(error, 360.f)), force);
+    return glm::mix(speed, error < 0 ? magnitude : -magnitude, smoothing == 0 ? 1 : std::clamp(smoothing * Time::FixedDelta, 0.f, 1.f));
 }
+
+}  // namespace
 
 void ZevoBody::Describe(Fields& fields) {
     fields("BodyMass", bodyMass);
     fields("Interpolate", rigidbodyInterpolation);
     fields("CenterOfMass", centerOfMass);
-    fields("RollCounter", rollCounter);
-    fields("PitchCounter", pitchCounter);
+    fields("RollCounterMode", rollCounterMode);
+    fields("RollCounterTargetAngle", rollCounterTargetAngle);
+    fields("RollCounterForce", rollCounterForce);
+    fields("RollCounterSmoothing", rollCounterSmoothing);
+    fields("RollCounterOverSpeed", rollCounterOverSpeed);
+    fields("PitchCounterMode", pitchCounterMode);
+    fields("PitchCounterTargetAngle", pitchCounterTargetAngle);
+    fields("PitchCounterForce", pitchCounterForce);
+    fields("PitchCounterSmoothing", pitchCounterSmoothing);
+    fields("PitchCounterOverSpeed", pitchCounterOverSpeed);
 }
 
 void ZevoBody::initialize(ZevoPlayer& player) {
-    _parentPlayer = &player;
+    parentPlayer = &player;
     Body& body = getRigidbody();
     body.SetLinearDamping(0);
     body.SetUseGravity(true);
@@ -43,9 +49,9 @@ void ZevoBody::initialize(ZevoPlayer& player) {
 }
 
 Body& ZevoBody::getRigidbody() {
-    if (!_carBody) _carBody = FindInChildren<Body>();
-    if (!_carBody) _carBody = &GetNode().Add<Body>();
-    return *_carBody;
+    if (!carBody) carBody = FindInChildren<Body>();
+    if (!carBody) carBody = &GetNode().Add<Body>();
+    return *carBody;
 }
 
 float ZevoBody::getPitchAngle() { return -Elevation(getRotation() * Axis::Forward); }
@@ -53,13 +59,13 @@ float ZevoBody::getPitchAngle() { return -Elevation(getRotation() * Axis::Forwar
 float ZevoBody::getRollAngle() { return Elevation(getRotation() * Axis::Right); }
 
 bool ZevoBody::canCounterRotation(CounterMode mode) const {
-    if (!_parentPlayer) return false;
+    if (!parentPlayer) return false;
     switch (mode) {
         case CounterMode::Always: return true;
-        case CounterMode::InAir: return !_parentPlayer->isGrounded();
-        case CounterMode::FullyGrounded: return _parentPlayer->isFullyGrounded();
-        case CounterMode::PartiallyGrounded: return _parentPlayer->isPartiallyGrounded();
-        case CounterMode::PartiallyOrFullyGrounded: return _parentPlayer->isGrounded();
+        case CounterMode::InAir: return !parentPlayer->isGrounded();
+        case CounterMode::FullyGrounded: return parentPlayer->isFullyGrounded();
+        case CounterMode::PartiallyGrounded: return parentPlayer->isPartiallyGrounded();
+        case CounterMode::PartiallyOrFullyGrounded: return parentPlayer->isGrounded();
         default: return false;
     }
 }
@@ -76,17 +82,14 @@ void ZevoBody::OnFixedUpdate() {
     if (!IsDriven()) return;
     ApplySettings();
     Vec3 velocity = getForwardAngularVelocity();
-    velocity.z = Countered(rollCounter, getRollAngle(), velocity.z);
-    velocity.x = Countered(pitchCounter, getPitchAngle(), velocity.x);
+    const float share = parentPlayer->getForwardVelocityDelta();
+    if (rollCounterForce != 0 && canCounterRotation(rollCounterMode))
+        velocity.z = Countered(velocity.z, getRollAngle() - rollCounterTargetAngle, rollCounterForce, rollCounterSmoothing,
+                               Evaluate(rollCounterOverSpeed, share));
+    if (pitchCounterForce != 0 && canCounterRotation(pitchCounterMode))
+        velocity.x = Countered(velocity.x, getPitchAngle() - pitchCounterTargetAngle, pitchCounterForce, pitchCounterSmoothing,
+                               Evaluate(pitchCounterOverSpeed, share));
     setForwardAngularVelocity(velocity);
-}
-
-float ZevoBody::Countered(const Counter& counter, float angle, float speed) const {
-    if (counter.Force == 0 || !canCounterRotation(counter.Mode)) return speed;
-    const float error = angle - counter.TargetAngle;
-    const float magnitude = std::min(std::abs(std::remainder(error, 360.f)), counter.Force);
-    const float wanted = Evaluate(counter.OverSpeed, _parentPlayer->getForwardVelocityDelta()) * (error < 0 ? magnitude : -magnitude);
-    return glm::mix(speed, wanted, counter.Smoothing == 0 ? 1 : std::clamp(counter.Smoothing * Time::FixedDelta, 0.f, 1.f));
 }
 
 }  // namespace rt::VyRace

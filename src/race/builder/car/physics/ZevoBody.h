@@ -10,23 +10,23 @@ class ZevoBody : public ZevoPart {
 public:
     enum class CounterMode { Never, Always, InAir, FullyGrounded, PartiallyGrounded, PartiallyOrFullyGrounded };
 
-    /// How the body is turned back about one axis.
-    struct Counter {
-        CounterMode Mode = CounterMode::Always;
-        float TargetAngle = 0;  ///< degrees
-        float Force = 1;        ///< the fastest it turns back, radians per second; 0 switches it off
-        float Smoothing = 5;    ///< per second; 0 takes that speed at once
-        SpeedCurve OverSpeed;
-
-        void Describe(Fields& fields);
-    };
-
     // These take effect at the next fixed step.
     float bodyMass = 10;
     bool rigidbodyInterpolation = false;
     Vec3 centerOfMass{0};  ///< in its own space
-    Counter rollCounter;
-    Counter pitchCounter{CounterMode::InAir};
+
+    CounterMode rollCounterMode = CounterMode::Always;
+    float rollCounterTargetAngle = 0;  ///< degrees
+    float rollCounterForce = 1;        ///< the fastest it turns back, radians per second; 0 switches it off
+    float rollCounterSmoothing = 5;    ///< per second; 0 takes that speed at once
+    SpeedCurve rollCounterOverSpeed;
+
+    // The same, about its x axis.
+    CounterMode pitchCounterMode = CounterMode::InAir;
+    float pitchCounterTargetAngle = 0;
+    float pitchCounterForce = 1;
+    float pitchCounterSmoothing = 5;
+    SpeedCurve pitchCounterOverSpeed;
 
     void Describe(Fields& fields) override;
     void initialize(ZevoPlayer& player);
@@ -61,10 +61,8 @@ private:
     void OnFixedUpdate() override;
     void ApplySettings();
     Vec3 LocalVelocity() { return glm::conjugate(getRotation()) * getRigidbody().Velocity(); }
-    /// The angular speed about the counter's axis after this step.
-    float Countered(const Counter& counter, float angle, float speed) const;
 
-    Handle<Body> _carBody;
+    Handle<Body> carBody;
 };
 
 }  // namespace rt::VyRace

@@ -4,7 +4,7 @@
 
 namespace rt::VyRace {
 
-bool ZevoPart::IsDriven() const { return _parentPlayer && !_parentPlayer->Broken; }
+bool ZevoPart::IsDriven() const { return parentPlayer && !parentPlayer->Broken; }
 
 void ZevoPart::Halt(Body& body, Vec3 kept) {
     body.SetVelocity(body.Velocity() * kept);

@@ -11,7 +11,7 @@ class ZevoPlayer;
 /// What a car's body and its wheels have in common: a car, and contact hooks that a relay calls.
 class ZevoPart : public Component {
 public:
-    ZevoPlayer* getParentPlayer() const { return _parentPlayer.Get(); }
+    ZevoPlayer* getParentPlayer() const { return parentPlayer.Get(); }
 
     virtual void onCollisionStay(const Collision& /*collision*/) {}
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
@@ -26,7 +26,7 @@ protected:
     /// Multiplies both velocities by `kept`, axis by axis.
     static void Halt(Body& body, Vec3 kept);
 
-    Handle<ZevoPlayer> _parentPlayer;  ///< none until it is initialised
+    Handle<ZevoPlayer> parentPlayer;  ///< none until it is initialised
 };
 
 /// Passes what the body on its node touches to a part of the car.

@@ -12,27 +12,27 @@ void ZevoPlayer::Describe(Fields& fields) {
 
 void ZevoPlayer::Init() {
     Node& root = GetNode();
-    _carBody = FindInChildren<ZevoBody>();
-    if (!_carBody) return Log::Error("The car '{}' has no body.", root.Path());
+    carBody = FindInChildren<ZevoBody>();
+    if (!carBody) return Log::Error("The car '{}' has no body.", root.Path());
     Broken = false;
-    _carBody->initialize(*this);
-    const std::vector<ZevoWheel*> wheels = root.FindAllInChildren<ZevoWheel>();
-    _wheels.assign(wheels.begin(), wheels.end());
-    for (ZevoWheel* wheel : wheels) wheel->initialize(*this);
-    if (!_tempContainer) _tempContainer = &Node::Create("temp " + root.Name(), root.Parent());
-    _initialPosition = root.Position();
-    _initialRotation = root.Rotation();
+    carBody->initialize(*this);
+    const std::vector<ZevoWheel*> found = root.FindAllInChildren<ZevoWheel>();
+    wheels.assign(found.begin(), found.end());
+    for (ZevoWheel* wheel : found) wheel->initialize(*this);
+    if (!tempContainer) tempContainer = &Node::Create("temp " + root.Name(), root.Parent());
+    initialPosition = root.Position();
+    initialRotation = root.Rotation();
 }
 
 void ZevoPlayer::OnDestroy() {
-    if (_tempContainer) _tempContainer->Destroy();
+    if (tempContainer) tempContainer->Destroy();
 }
 
 void ZevoPlayer::OnFixedUpdate() {
-    std::erase(_wheels, Handle<ZevoWheel>());
+    std::erase(wheels, Handle<ZevoWheel>());
     if (Broken) return;
     const float boost = std::clamp(boostDelta, 0.f, 1.f);
-    for (const auto& wheel : _wheels) {
+    for (const auto& wheel : wheels) {
         wheel->setAccelerationMultiplier(glm::mix(1.f, boostAccelerationMultiplier, boost));
         wheel->setSpeedMultiplier(glm::mix(1.f, boostMaxSpeedMultiplier, boost));
         wheel->setMotor(motorDelta);
@@ -48,7 +48,7 @@ float ZevoPlayer::ShareOfMaxSpeed(float speed) const {
 
 float ZevoPlayer::getWheelsMaxSpeed() const {
     float fastest = 0;
-    for (const auto& wheel : _wheels) {
+    for (const auto& wheel : wheels) {
         if (wheel) fastest = std::max(fastest, wheel->motorMaxSpeed);
     }
     return fastest;
@@ -56,7 +56,7 @@ float ZevoPlayer::getWheelsMaxSpeed() const {
 
 float ZevoPlayer::getWheelsMaxSpin(int mode) const {
     float fastest = 0;
-    for (const auto& wheel : _wheels) {
+    for (const auto& wheel : wheels) {
         const float spin = wheel ? wheel->getForwardSpinVelocity() : 0;
         const bool counts = mode == 0 || (mode == 1 && spin > 0) || (mode == -1 && spin < 0);
         if (counts && std::abs(spin) > std::abs(fastest)) fastest = spin;
@@ -65,30 +65,30 @@ float ZevoPlayer::getWheelsMaxSpin(int mode) const {
 }
 
 std::size_t ZevoPlayer::CountGrounded() const {
-    return std::ranges::count_if(_wheels, [](const auto& wheel) { return wheel && wheel->isTouchingGround(); });
+    return std::ranges::count_if(wheels, [](const auto& wheel) { return wheel && wheel->isTouchingGround(); });
 }
 
 void ZevoPlayer::immobilize() {
-    if (_carBody) _carBody->immobilize();
-    for (const auto& wheel : _wheels) {
+    if (carBody) carBody->immobilize();
+    for (const auto& wheel : wheels) {
         if (wheel) wheel->immobilize();
     }
 }
 
 void ZevoPlayer::immobilizeWithoutY() {
-    if (_carBody) _carBody->immobilizeWithoutY();
-    for (const auto& wheel : _wheels) {
+    if (carBody) carBody->immobilizeWithoutY();
+    for (const auto& wheel : wheels) {
         if (wheel) wheel->immobilizeWithoutY();
     }
 }
 
 void ZevoPlayer::recenter() {
-    if (!_carBody || !_tempContainer) return;
-    _tempContainer->SetPosition(getPosition());
-    _tempContainer->SetRotation(getRotation());
-    setParent(*_tempContainer);
-    GetNode().SetPosition(_tempContainer->Position());
-    GetNode().SetRotation(_tempContainer->Rotation());
+    if (!carBody || !tempContainer) return;
+    tempContainer->SetPosition(getPosition());
+    tempContainer->SetRotation(getRotation());
+    setParent(*tempContainer);
+    GetNode().SetPosition(tempContainer->Position());
+    GetNode().SetRotation(tempContainer->Rotation());
     setParent(GetNode());
 }
 
@@ -105,8 +105,8 @@ void ZevoPlayer::setRotation(Quat rotation) {
 }
 
 void ZevoPlayer::setParent(Node& parent) {
-    if (_carBody) _carBody->setParent(parent);
-    for (const auto& wheel : _wheels) {
+    if (carBody) carBody->setParent(parent);
+    for (const auto& wheel : wheels) {
         if (wheel) wheel->setParent(parent);
     }
 }

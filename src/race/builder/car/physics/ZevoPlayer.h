@@ -34,17 +34,17 @@ public:
     bool getHandbrake() const { return applyHandbrake; }
 
     // Before `Init` there is no body: these answer null or zero, and the moves do nothing.
-    ZevoBody* getCarBody() const { return _carBody.Get(); }
-    Body* getRigidbody() const { return _carBody ? &_carBody->getRigidbody() : nullptr; }
-    float getForwardVelocity() const { return _carBody ? _carBody->getForwardVelocity() : 0; }
-    float getLateralVelocity() const { return _carBody ? _carBody->getLateralVelocity() : 0; }
-    float getVerticalVelocity() const { return _carBody ? _carBody->getVerticalVelocity() : 0; }
-    float getPitchAngle() const { return _carBody ? _carBody->getPitchAngle() : 0; }
-    float getRollAngle() const { return _carBody ? _carBody->getRollAngle() : 0; }
-    Vec3 getPosition() const { return _carBody ? _carBody->getPosition() : Vec3(0); }
-    Quat getRotation() const { return _carBody ? _carBody->getRotation() : NoRotation; }
-    Vec3 getInitialPosition() const { return _initialPosition; }
-    Quat getInitialRotation() const { return _initialRotation; }
+    ZevoBody* getCarBody() const { return carBody.Get(); }
+    Body* getRigidbody() const { return carBody ? &carBody->getRigidbody() : nullptr; }
+    float getForwardVelocity() const { return carBody ? carBody->getForwardVelocity() : 0; }
+    float getLateralVelocity() const { return carBody ? carBody->getLateralVelocity() : 0; }
+    float getVerticalVelocity() const { return carBody ? carBody->getVerticalVelocity() : 0; }
+    float getPitchAngle() const { return carBody ? carBody->getPitchAngle() : 0; }
+    float getRollAngle() const { return carBody ? carBody->getRollAngle() : 0; }
+    Vec3 getPosition() const { return carBody ? carBody->getPosition() : Vec3(0); }
+    Quat getRotation() const { return carBody ? carBody->getRotation() : NoRotation; }
+    Vec3 getInitialPosition() const { return initialPosition; }
+    Quat getInitialRotation() const { return initialRotation; }
 
     /// The forward velocity as a share of the wheels' top speed.
     float getForwardVelocityDelta() const { return ShareOfMaxSpeed(getForwardVelocity()); }
@@ -55,7 +55,7 @@ public:
     float getWheelsMaxSpin(int mode) const;
 
     bool isGrounded() const { return CountGrounded() > 0; }
-    bool isFullyGrounded() const { return CountGrounded() == _wheels.size(); }
+    bool isFullyGrounded() const { return CountGrounded() == wheels.size(); }
     bool isPartiallyGrounded() const { return isGrounded() && !isFullyGrounded(); }
 
     void immobilize();
@@ -75,11 +75,11 @@ private:
     void OnDestroy() override;
     std::size_t CountGrounded() const;
 
-    Handle<ZevoBody> _carBody;
-    std::vector<Handle<ZevoWheel>> _wheels;
-    Handle<Node> _tempContainer;  ///< a sibling, which holds body and wheels while the root moves
-    Vec3 _initialPosition{0};
-    Quat _initialRotation = NoRotation;
+    Handle<ZevoBody> carBody;
+    std::vector<Handle<ZevoWheel>> wheels;
+    Handle<Node> tempContainer;  ///< a sibling, which holds body and wheels while the root moves
+    Vec3 initialPosition{0};
+    Quat initialRotation = NoRotation;
 };
 
 }  // namespace rt::VyRace

@@ -37,58 +37,58 @@ void ZevoWheel::Describe(Fields& fields) {
 }
 
 void ZevoWheel::initialize(ZevoPlayer& player) {
-    _parentPlayer = &player;
-    _carBody = player.getRigidbody();
-    const Node& bodyNode = _carBody->GetNode();
-    _initialAnchor = bodyNode.InverseTransformPoint(GetNode().Position());
-    _initialRotation = glm::conjugate(bodyNode.Rotation()) * GetNode().Rotation();
+    parentPlayer = &player;
+    carBody = player.getRigidbody();
+    const Node& bodyNode = carBody->GetNode();
+    initialAnchor = bodyNode.InverseTransformPoint(GetNode().Position());
+    initialRotation = glm::conjugate(bodyNode.Rotation()) * GetNode().Rotation();
 
-    if (_wheelRootObject) _wheelRootObject->Destroy();
-    _wheelRootObject = &Node::Create(GetNode().Name() + " wheel collider", &player.GetNode());
-    _springBody = &AddBody(" spring");
-    _springJoint = &_springBody->GetNode().Add<SliderJoint>();
-    _springJoint->Direction = Axis::Up;
+    if (wheelRootObject) wheelRootObject->Destroy();
+    wheelRootObject = &Node::Create(GetNode().Name() + " wheel collider", &player.GetNode());
+    springBody = &AddBody(" spring");
+    springJoint = &springBody->GetNode().Add<SliderJoint>();
+    springJoint->Direction = Axis::Up;
 
-    _steeringBody = &AddBody(" steering");
-    _steeringHinge = &_steeringBody->GetNode().Add<HingeJoint>();
-    _steeringHinge->Direction = Axis::Up;
+    steeringBody = &AddBody(" steering");
+    steeringHinge = &steeringBody->GetNode().Add<HingeJoint>();
+    steeringHinge->Direction = Axis::Up;
 
-    _axleBody = &AddBody(" axle");
-    _axleBody->SetMaxAngularSpeed(Physics::Unlimited);
-    Node& axle = _axleBody->GetNode();
+    axleBody = &AddBody(" axle");
+    axleBody->SetMaxAngularSpeed(Physics::Unlimited);
+    Node& axle = axleBody->GetNode();
     axle.SetLayer(GetNode().Layer());
-    _axleJoint = &axle.Add<HingeJoint>();
-    _axleCollider = &axle.Add<SphereCollider>();
-    _internalCollider = &axle.Add<ZevoWheelCollider>();
-    _internalCollider->Part = this;
+    axleJoint = &axle.Add<HingeJoint>();
+    axleCollider = &axle.Add<SphereCollider>();
+    internalCollider = &axle.Add<ZevoWheelCollider>();
+    internalCollider->Part = this;
     reset();
 }
 
 Body& ZevoWheel::AddBody(std::string_view suffix) {
-    Body& body = Node::Create(GetNode().Name() + std::string(suffix), _wheelRootObject.Get()).Add<Body>();
+    Body& body = Node::Create(GetNode().Name() + std::string(suffix), wheelRootObject.Get()).Add<Body>();
     body.SetAngularDamping(0);
     return body;
 }
 
 void ZevoWheel::reset() {
-    if (!_parentPlayer) return;
-    const Vec3 position = _carBody->Position() + _carBody->Rotation() * (_initialAnchor + suspensionOffset);
-    const Quat rotation = _carBody->Rotation() * _initialRotation;
-    setParent(_parentPlayer->GetNode());
-    _wheelRootObject->SetPosition(position);
-    _wheelRootObject->SetRotation(rotation);
+    if (!parentPlayer) return;
+    const Vec3 position = carBody->Position() + carBody->Rotation() * (initialAnchor + suspensionOffset);
+    const Quat rotation = carBody->Rotation() * initialRotation;
+    setParent(parentPlayer->GetNode());
+    wheelRootObject->SetPosition(position);
+    wheelRootObject->SetRotation(rotation);
     for (Body* body : Bodies()) {
         body->SetPosition(position);
         body->SetRotation(rotation);
-        body->SetVelocity(_carBody->Velocity());
+        body->SetVelocity(carBody->Velocity());
         body->SetAngularVelocity(Vec3(0));
     }
-    if (_springJoint) _springJoint->SetConnectedBody(_carBody.Get());
-    _steeringHinge->SetConnectedBody(_springBody.Get());
-    _axleJoint->SetConnectedBody(_steeringBody.Get());
+    if (springJoint) springJoint->SetConnectedBody(carBody.Get());
+    steeringHinge->SetConnectedBody(springBody.Get());
+    axleJoint->SetConnectedBody(steeringBody.Get());
 
     for (Collider* collider : GetNode().FindAllInChildren<Collider>()) collider->SetEnabled(false);
-    for (Collider* collider : _carBody->GetNode().FindAllInChildren<Collider>()) Physics::IgnoreCollision(*_axleCollider, *collider);
+    for (Collider* collider : carBody->GetNode().FindAllInChildren<Collider>()) Physics::IgnoreCollision(*axleCollider, *collider);
     refresh();
 }
 
@@ -98,21 +98,21 @@ void ZevoWheel::refresh() {
         body->SetMass(wheelMass);
         body->Interpolate = rigidbodyInterpolation;
     }
-    if (_springJoint) {
-        _springJoint->Pull = {suspensionSpring, suspensionDamper};
-        _springJoint->ConnectedAnchor = _initialAnchor + suspensionOffset;
+    if (springJoint) {
+        springJoint->Pull = {suspensionSpring, suspensionDamper};
+        springJoint->ConnectedAnchor = initialAnchor + suspensionOffset;
     }
-    _axleCollider->Material = wheelMaterial;
-    _axleCollider->SetRadius(wheelRadius);
+    axleCollider->Material = wheelMaterial;
+    axleCollider->SetRadius(wheelRadius);
 }
 
 void ZevoWheel::BrokenJoinWithBody() {
-    if (_springJoint) _springJoint->Break();
+    if (springJoint) springJoint->Break();
 }
 
 void ZevoWheel::setForwardSpinVelocity(float speed) {
     Vec3 velocity = getForwardAngularVelocity();
-    velocity.x = speed / _axleCollider->Radius();
+    velocity.x = speed / axleCollider->Radius();
     setForwardAngularVelocity(velocity);
 }
 
@@ -125,36 +125,36 @@ void ZevoWheel::OnEnable() {
 }
 
 void ZevoWheel::OnFixedUpdate() {
-    if (!_parentPlayer) return;
-    _touchingGroundLastFrame = std::exchange(_internalCollider->highDotSide, 0) >= GroundScore;
+    if (!parentPlayer) return;
+    touchingGroundLastFrame = std::exchange(internalCollider->highDotSide, 0) >= GroundScore;
     if (!IsDriven()) return;
     refresh();
-    const float speedShare = _parentPlayer->getForwardVelocityDelta();
+    const float speedShare = parentPlayer->getForwardVelocityDelta();
     Drive(speedShare);
     Steer(speedShare);
 }
 
 void ZevoWheel::Drive(float speedShare) {
-    const bool isLocked = handbrakeEnabled && _usingHandbrake;
-    _axleBody->SetFrozen(isLocked ? Freeze::RotationX : Freeze::None);
+    const bool isLocked = handbrakeEnabled && usingHandbrake;
+    axleBody->SetFrozen(isLocked ? Freeze::RotationX : Freeze::None);
     if (isLocked || !motorEnabled) return;
-    const float target = _inputMotor * motorMaxSpeed * _motorMaxSpeedMultiplier;
-    const float acceleration = Evaluate(motorAccelerationOverSpeed, speedShare) * motorAcceleration * _motorAccelerationMultiplier;
-    const float rate = glm::mix(motorDrag, acceleration, std::min(std::abs(_inputMotor), 1.f));
+    const float target = inputMotor * motorMaxSpeed * motorMaxSpeedMultiplier;
+    const float acceleration = Evaluate(motorAccelerationOverSpeed, speedShare) * motorAcceleration * motorAccelerationMultiplier;
+    const float rate = glm::mix(motorDrag, acceleration, std::min(std::abs(inputMotor), 1.f));
     setForwardSpinVelocity(MoveTowards(getForwardSpinVelocity(), target, rate * Time::FixedDelta));
 }
 
 void ZevoWheel::Steer(float speedShare) {
-    const float input = invertSteering ? -_inputSteering : _inputSteering;
+    const float input = invertSteering ? -inputSteering : inputSteering;
     const float angle = steeringEnabled ? Evaluate(steeringOverSpeed, speedShare) * input * steeringMaxAngle : 0;
-    _steeringHinge->Pull = {steeringSpring, steeringDamper, angle};
+    steeringHinge->Pull = {steeringSpring, steeringDamper, angle};
 }
 
 void ZevoWheel::OnUpdate() {
-    if (!_parentPlayer) return;
-    _wheelRootObject->SetLocalScale(GetNode().LocalScale());
-    GetNode().SetPosition(_axleBody->GetNode().Position());
-    GetNode().SetRotation(_axleBody->GetNode().Rotation());
+    if (!parentPlayer) return;
+    wheelRootObject->SetLocalScale(GetNode().LocalScale());
+    GetNode().SetPosition(axleBody->GetNode().Position());
+    GetNode().SetRotation(axleBody->GetNode().Rotation());
 }
 
 }  // namespace rt::VyRace

@@ -40,34 +40,34 @@ public:
     /// Takes the wheel off the car.
     void BrokenJoinWithBody();
 
-    Body& AxleBody() const { return *_axleBody; }
-    SphereCollider& getCollider() const { return *_axleCollider; }
-    Vec3 getPosition() const { return _axleBody->Position(); }
-    Quat getRotation() const { return _axleBody->Rotation(); }
+    Body& AxleBody() const { return *axleBody; }
+    SphereCollider& getCollider() const { return *axleCollider; }
+    Vec3 getPosition() const { return axleBody->Position(); }
+    Quat getRotation() const { return axleBody->Rotation(); }
 
     /// The axle's, in the steering body's space, radians per second.
-    Vec3 getForwardAngularVelocity() const { return glm::conjugate(_steeringBody->Rotation()) * _axleBody->AngularVelocity(); }
-    void setForwardAngularVelocity(Vec3 velocity) { _axleBody->SetAngularVelocity(_steeringBody->Rotation() * velocity); }
+    Vec3 getForwardAngularVelocity() const { return glm::conjugate(steeringBody->Rotation()) * axleBody->AngularVelocity(); }
+    void setForwardAngularVelocity(Vec3 velocity) { axleBody->SetAngularVelocity(steeringBody->Rotation() * velocity); }
     /// The tread's speed, units per second.
-    float getForwardSpinVelocity() const { return getForwardAngularVelocity().x * _axleCollider->Radius(); }
+    float getForwardSpinVelocity() const { return getForwardAngularVelocity().x * axleCollider->Radius(); }
     void setForwardSpinVelocity(float speed);
     /// The steering body's velocity in its own space.
-    Vec3 getRelativeVelocity() const { return glm::conjugate(_steeringBody->Rotation()) * _steeringBody->Velocity(); }
+    Vec3 getRelativeVelocity() const { return glm::conjugate(steeringBody->Rotation()) * steeringBody->Velocity(); }
     float getForwardVelocity() const { return getRelativeVelocity().z; }
     float getLateralVelocity() const { return getRelativeVelocity().x; }
-    bool isTouchingGround() const { return _touchingGroundLastFrame; }
+    bool isTouchingGround() const { return touchingGroundLastFrame; }
 
-    float getMotor() const { return _inputMotor; }
-    float getSteering() const { return _inputSteering; }
-    void setMotor(float motor) { _inputMotor = motor; }
-    void setSteering(float steering) { _inputSteering = steering; }
-    void setHandbrake(bool isApplied) { _usingHandbrake = isApplied; }
-    void setSpeedMultiplier(float factor) { _motorMaxSpeedMultiplier = factor; }
-    void setAccelerationMultiplier(float factor) { _motorAccelerationMultiplier = factor; }
+    float getMotor() const { return inputMotor; }
+    float getSteering() const { return inputSteering; }
+    void setMotor(float motor) { inputMotor = motor; }
+    void setSteering(float steering) { inputSteering = steering; }
+    void setHandbrake(bool isApplied) { usingHandbrake = isApplied; }
+    void setSpeedMultiplier(float factor) { motorMaxSpeedMultiplier = factor; }
+    void setAccelerationMultiplier(float factor) { motorAccelerationMultiplier = factor; }
 
     void immobilize() { HaltBodies(Vec3(0)); }
     void immobilizeWithoutY() { HaltBodies(Axis::Up); }
-    void setParent(Node& parent) { _wheelRootObject->SetParent(&parent); }
+    void setParent(Node& parent) { wheelRootObject->SetParent(&parent); }
 
 private:
     void OnEnable() override;
@@ -75,32 +75,32 @@ private:
     void OnUpdate() override;
 
     Body& AddBody(std::string_view suffix);
-    std::array<Body*, 3> Bodies() const { return {_springBody.Get(), _steeringBody.Get(), _axleBody.Get()}; }
+    std::array<Body*, 3> Bodies() const { return {springBody.Get(), steeringBody.Get(), axleBody.Get()}; }
     void HaltBodies(Vec3 kept);
     void Drive(float speedShare);
     void Steer(float speedShare);
 
-    Handle<Node> _wheelRootObject;
-    Handle<Body> _carBody;
-    Handle<Body> _springBody;
-    Handle<Body> _steeringBody;
-    Handle<Body> _axleBody;
-    Handle<SliderJoint> _springJoint;  ///< none once the wheel is off
-    Handle<HingeJoint> _steeringHinge;
-    Handle<HingeJoint> _axleJoint;
-    Handle<SphereCollider> _axleCollider;
-    Handle<ZevoWheelCollider> _internalCollider;
+    Handle<Node> wheelRootObject;
+    Handle<Body> carBody;
+    Handle<Body> springBody;
+    Handle<Body> steeringBody;
+    Handle<Body> axleBody;
+    Handle<SliderJoint> springJoint;  ///< none once the wheel is off
+    Handle<HingeJoint> steeringHinge;
+    Handle<HingeJoint> axleJoint;
+    Handle<SphereCollider> axleCollider;
+    Handle<ZevoWheelCollider> internalCollider;
 
     // Where the wheel stood when it was initialised, in the body's space.
-    Vec3 _initialAnchor{0};
-    Quat _initialRotation = NoRotation;
+    Vec3 initialAnchor{0};
+    Quat initialRotation = NoRotation;
 
-    float _inputSteering = 0;
-    float _inputMotor = 0;
-    bool _usingHandbrake = false;
-    bool _touchingGroundLastFrame = false;
-    float _motorMaxSpeedMultiplier = 1;
-    float _motorAccelerationMultiplier = 1;
+    float inputSteering = 0;
+    float inputMotor = 0;
+    bool usingHandbrake = false;
+    bool touchingGroundLastFrame = false;
+    float motorMaxSpeedMultiplier = 1;
+    float motorAccelerationMultiplier = 1;
 };
 
 }  // namespace rt::VyRace
