@@ -21,6 +21,7 @@
 #include "combat/ui/CombatFightForm.h"
 #include "combat/ui/CombatFightPrepareForm.h"
 #include "combat/ui/CombatFightWinForm.h"
+#include "combat/ui/CombatGMForm.h"
 #include "combat/ui/CombatMatchPlayerForm.h"
 #include "combat/ui/CombatUpgradeForm.h"
 #include "combat/ui/CombatUpgradeHintForm.h"
@@ -63,7 +64,7 @@ void RegisterCombat() {
     Registry::Add<CombatUserComponent, CarPartShapeData, BuildGridMgr, BuildGridContainerCtrl, BuildGridCellItem>();
     Registry::Add<WeaponEmpty, WeaponFire, WeaponGun, WeaponLaser, WeaponLongSaw, WeaponShortSaw, WeaponSpike, WeaponStrike>();
     Registry::Add<PartToolAccelerator, WheelRotateEffect, CombatFightCameraCtrl, SceneBoundTrap, SceneColliderTrigger>();
-    Registry::Add<CombatBuildForm, CombatBuildBlockElement, CombatCoinTitleBar>();
+    Registry::Add<CombatBuildForm, CombatBuildBlockElement, CombatCoinTitleBar, CombatGMForm>();
     Registry::Add<CombatUpgradeForm, CombatUpgradeHintForm, CarPartUpgradeGoupElement, CarPartUpgradeGridElement, CarPartCard>();
     Registry::Add<CombatMatchPlayerForm, CombatFightPrepareForm, CombatFightForm, CombatFightWinForm, CombatFightFailForm>();
 }

@@ -15,6 +15,7 @@
 #include "engine/render/effects/ClipWriter.h"
 #include "engine/render/output/Offscreen.h"
 #include "engine/render/output/Picture.h"
+#include "engine/storage/Storage.h"
 #include "engine/ui/Ui.h"
 #include "framework/ui/UIComponent.h"
 #include "shell/ui/UniversalUIExtension.h"
@@ -76,6 +77,7 @@ Reply Driver::Run(Command command) try {
         {"kill", &Driver::Kill},
         {"record", &Driver::Record},
         {"open-map", &Driver::OpenMap},
+        {"store", &Driver::Store},
         {"locate", &Driver::Locate},
         {"monkey", &Driver::ReleaseMonkey},
     };
@@ -184,6 +186,14 @@ void Driver::Focus(Command& command, Reply&) {
 void Driver::SetHost(Command& command, Reply&) {
     const std::string key = command.Word("the key");
     Host::Current().Settings.Set(key, command.Rest("the value"));
+}
+
+void Driver::Store(Command& command, Reply&) {
+    const std::string store = command.Word("the store");
+    const std::string key = command.Word("the key");
+    if (store == "prefs") return Storage::Prefs().SetInt(key, Command::ToInteger(command.Word("the number")));
+    if (store != "settings") throw Failure(fmt::format("there is no store '{}'", store));
+    Storage::Settings().SetString(key, command.Rest("the record"));
 }
 
 void Driver::OpenForm(Command& command, Reply&) {

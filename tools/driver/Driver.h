@@ -50,6 +50,7 @@ private:
     void Type(Command& command, Reply& reply);
     void Focus(Command& command, Reply& reply);
     void SetHost(Command& command, Reply& reply);
+    void Store(Command& command, Reply& reply);
     void OpenForm(Command& command, Reply& reply);
     void OpenMap(Command& command, Reply& reply);
     void LoadScene(Command& command, Reply& reply);

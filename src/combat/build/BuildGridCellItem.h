@@ -12,7 +12,7 @@ class CombatBuildDragEntityLogic;
 
 enum class GridPivotPosTypeEnum { LeftUp, RightUp, RightDown, LeftDown, Center };
 
-/// In rising order of precedence, which is also the order of a cell's planes: white, green, blue.
+/// In rising order of precedence: white, green, blue.
 enum class CellColorState { Free, FacingPort, Used };
 
 /// A part, and the cell of its shape that stands on a board cell.

@@ -9,8 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "framework/ui/UIComponent.h"
 #include "shell/GameLuncherEntry.h"
+#include "shell/guide/GuideForm.h"
 #include "shell/ui/UIFormId.h"
 
 namespace rt::Combat {
@@ -26,6 +29,12 @@ bool IsBoardInReach() {
         const auto id = static_cast<UIFormId>(form->UIFormDRId());
         return id == UIFormId::CombatBuildForm || id == UIFormId::GuideForm;
     });
+}
+
+/// By what is no form, such as an ad. The tutorial's mask does not count: it has rules of its own for the board.
+bool IsCoveredAt(Vec2 point) {
+    const Graphic* top = Ui::HitTest(point);
+    return top && !top->FindInParents<GuideForm>();
 }
 
 }  // namespace
@@ -74,6 +83,7 @@ void BuildGridMgr::OnUpdate() {
 }
 
 void BuildGridMgr::BeginPress(Vec2 point) {
+    if (IsCoveredAt(point)) return;
     const std::optional<IVec2> index = GridContainerCtrl->WorldPosToGridInnerIndex(GetWorldPos(point));
     const BuildGridCellItem* cell = index ? GridContainerCtrl->GetGridCellItem(*index) : nullptr;
     if (!cell || !cell->GridCellBeUsed()) return;

@@ -9,15 +9,19 @@
 #include "combat/flow/CombatGameCoreMgr.h"
 #include "combat/guide/GameGuideMgr.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "shell/GameLuncherEntry.h"
+#include "shell/sound/UniversalSoundExtension.h"
 #include "shell/ui/ToastDialogData.h"
 #include "shell/ui/UniversalUIExtension.h"
 
 namespace rt::Combat {
 namespace {
+
+constexpr int PlaceSound = 2, LiftSound = 3;
 
 struct RequiredPart {
     CarPartTypeEnum Type;
@@ -33,6 +37,8 @@ const GameGuideMgr* RunningGuide() {
     return guide && guide->IsInGuideGroup(GameGuideGroupTypeEnum::GuideStartCombat) ? guide : nullptr;
 }
 
+void PlaySound(int soundId) { UniversalSoundExtension::PlaySound(*GameLuncherEntry::Sound, soundId); }
+
 void LogDrag(int carPartLvId) { Log::Info("<size=18><color=#FF0000>拖拽的零件 {}</color></size>", carPartLvId); }
 
 }  // namespace
@@ -41,6 +47,7 @@ void BuildPartEntityMgr::CreateDragEntity(int carPartLvId) {
     CancelDrag();
     _dragged = CombatBuildDragEntityData::Create({.CarPartLvId = carPartLvId});
     if (!_dragged) return;
+    _dragRequestTime = Time::RealNow();
     ShowPart(_dragged);
     LogDrag(carPartLvId);
     if (const GameGuideMgr* guide = RunningGuide()) {
@@ -56,6 +63,7 @@ void BuildPartEntityMgr::DragContainerCarPartEnity(Part& part) {
     _activatedDragEntityLogic = &part;
     RemoveCarPartFromContainer(part);
     part.SetLinkedColor(true);
+    PlaySound(LiftSound);
 }
 
 void BuildPartEntityMgr::OnDragEntity(Vec2 screenPos) {
@@ -74,7 +82,9 @@ void BuildPartEntityMgr::CallOffDragEntity(int carPartLvId) {
     const InstallResultEnum result = wanted ? FixedInstallNewCarPart(part, wanted) : AutoInstallNewCarPart(part);
 
     GameLuncherEntry::Event->Fire(CombatCompleteDragInstallPartEventArgs{part.Row().TypeId(), part.Row().Level, result});
-    if (guide && result == InstallResultEnum::Success) {
+    if (result != InstallResultEnum::Success) return;
+    PlaySound(PlaceSound);
+    if (guide) {
         AnalyticsLog::activity_start_guide_drag_part(fmt::format("完成步骤{}的拖动", guide->CurGuideStepIndex()));
     }
 }
@@ -91,6 +101,7 @@ void BuildPartEntityMgr::ClickGridDoClockwiseSpinPartEntity(Part& part) {
     if (!turns || !IsOnBoard(part)) return;
     RemoveCarPartFromContainer(part);
     ClockwiseSpinCarPartEntity(part);
+    PlaySound(PlaceSound);
 }
 
 void BuildPartEntityMgr::LoadCarport(int carportIndex, bool isFirstLoad) {
@@ -125,6 +136,7 @@ void BuildPartEntityMgr::ShowPart(const std::shared_ptr<CombatBuildDragEntityDat
 void BuildPartEntityMgr::OnPartShown(Part& part) {
     if (_dragged && _dragged->Id() == part.Id()) {
         _activatedDragEntityLogic = &part;
+        Log::Info("加载时长{}", Time::RealNow() - _dragRequestTime);
         if (_dragPoint) part.FollowFingerPos(*_dragPoint);
     } else if (StopWaitingFor(part.Id())) {
         if (const auto& grid = BuildGridMgr::Instance)

@@ -48,6 +48,7 @@ private:
     std::shared_ptr<CombatBuildDragEntityData> _dragged;  ///< from the request on, so also before its entity is there
     Handle<Part> _activatedDragEntityLogic;
     std::optional<Vec2> _dragPoint;  ///< on the screen
+    double _dragRequestTime = 0;     ///< unscaled seconds
     Subscription _partShown, _partFailed;
 };
 

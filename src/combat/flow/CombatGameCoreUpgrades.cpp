@@ -10,10 +10,13 @@
 #include "shell/GameLuncherEntry.h"
 #include "shell/records/UniversalUserComponent.h"
 #include "shell/services/AdComponent.h"
+#include "shell/sound/UniversalSoundExtension.h"
 #include "shell/ui/UniversalUIExtension.h"
 
 namespace rt::Combat {
 namespace {
+
+constexpr int UpgradeSound = 19;
 
 /// Queued behind the news of a new level, so that the save finds the parts on the board at that level too.
 struct UpgradePaidEventArgs {};
@@ -52,6 +55,7 @@ struct Purchase {
     void RaiseLevel() const {
         Part->UnlockedLv = Next->Level;
         Part->AdUnlockProgress = 0;
+        UniversalSoundExtension::PlaySound(*GameLuncherEntry::Sound, UpgradeSound);
         if (Part->UnlockedLv == 1) AnalyticsLog::item_get_unlock_new_part(Next->TypeId(), IsInUpgardeForm);
     }
 
