@@ -19,6 +19,7 @@
 namespace rt::Combat {
 namespace {
 
+constexpr float ReferenceAspect = 9.0f / 16;
 constexpr float DragThresholdSquared = 0.1f;  // screen pixels
 
 /// The board reads the raw pointer, which no form stops; so it has to ask whether one lies over it.
@@ -54,7 +55,13 @@ void BuildGridMgr::OnCreate() {
 
 void BuildGridMgr::SetOutermostGridActivatedState(bool isShow) {
     GridContainerCtrl->SetOutermostGridActivatedState(isShow);
-    BuildCamera->OrthographicSize = isShow ? _cameraOrthographicSizeMax : _cameraOrthographicSizeMin;
+    _viewSize = isShow ? _cameraOrthographicSizeMax : _cameraOrthographicSizeMin;
+    FitCamera();
+}
+
+void BuildGridMgr::FitCamera() {
+    const Vec2 screen = BuildCamera->PixelSize();
+    BuildCamera->OrthographicSize = _viewSize * std::max(1.0f, ReferenceAspect * screen.y / screen.x);
 }
 
 void BuildGridMgr::SetBuildContainerHideOrShow(bool show) {
@@ -73,6 +80,7 @@ Vec2 BuildGridMgr::GetCellScreenPos(IVec2 index) const {
 }
 
 void BuildGridMgr::OnUpdate() {
+    FitCamera();
     const Vec2 point = Input::PointerPosition();
     if (!_pressedPart && Input::WasPointerPressed() && IsBoardInReach()) BeginPress(point);
     if (!_pressedPart) return;

@@ -32,12 +32,15 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    /// On a narrow screen the board shrinks with the forms, and so stays clear of their buttons.
+    void FitCamera();
     void BeginPress(Vec2 point);
     void FollowPress(Vec2 point);
     void EndPress(bool mayTap);
 
     float _cameraOrthographicSizeMin = 7.5f;  ///< with the outer ring hidden
     float _cameraOrthographicSizeMax = 8.5f;  ///< with it shown
+    float _viewSize = 0;                      ///< one of the two
     Handle<CombatBuildDragEntityLogic> _pressedPart;
     Vec2 _pressPoint{0};
     bool _isInDrag = false;
