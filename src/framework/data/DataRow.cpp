@@ -5,8 +5,8 @@
 namespace rt {
 namespace {
 
-constexpr char CellSeparator = '\t';
-constexpr std::string_view CellQuote = "\"";
+constexpr char DataSplitSeparators = '\t';
+constexpr std::string_view DataTrimSeparators = "\"";
 
 template <class T>
 T Require(std::optional<T> (*parse)(std::string_view), const std::string& cell, std::string_view kind) {
@@ -16,11 +16,11 @@ T Require(std::optional<T> (*parse)(std::string_view), const std::string& cell, 
 
 }  // namespace
 
-DataRowReader::DataRowReader(std::string_view line) : _cells(TextUtility::Split(line, CellSeparator)) {}
+DataRowReader::DataRowReader(std::string_view line) : _cells(TextUtility::Split(line, DataSplitSeparators)) {}
 
 std::string DataRowReader::Text() {
     if (_next >= _cells.size()) throw DataTableError(fmt::format("column {} is missing", _next));
-    return std::string(TextUtility::Trim(_cells[_next++], CellQuote));
+    return std::string(TextUtility::Trim(_cells[_next++], DataTrimSeparators));
 }
 
 int DataRowReader::Int() { return Require(TextUtility::ParseInt, Text(), "a 32-bit integer"); }

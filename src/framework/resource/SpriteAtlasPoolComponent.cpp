@@ -20,7 +20,7 @@ void SpriteAtlasPoolComponent::OnCreate() {
 }
 
 void SpriteAtlasPoolComponent::GetSprite(const std::string& atlasName, const std::string& spriteName, SpriteCallback callBack) {
-    if (const auto cached = _cachedSpriteAtlasMap.find(atlasName); cached != _cachedSpriteAtlasMap.end()) {
+    if (const auto cached = CachedSpriteAtlasMap.find(atlasName); cached != CachedSpriteAtlasMap.end()) {
         return callBack(cached->second->GetSprite(spriteName));
     }
     auto* resources = Find<ResourceComponent>();
@@ -29,7 +29,7 @@ void SpriteAtlasPoolComponent::GetSprite(const std::string& atlasName, const std
     resources->LoadAsset<SpriteAtlas>(
         path, std::numeric_limits<int>::max(),
         [=, this](std::shared_ptr<SpriteAtlas> atlas) {
-            _cachedSpriteAtlasMap[atlasName] = atlas;
+            CachedSpriteAtlasMap[atlasName] = atlas;
             callBack(atlas->GetSprite(spriteName));
         },
         [=](const std::string& message) {

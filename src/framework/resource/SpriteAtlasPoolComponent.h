@@ -28,7 +28,7 @@ public:
 private:
     void OnCreate() override;
 
-    std::map<std::string, std::shared_ptr<SpriteAtlas>> _cachedSpriteAtlasMap;
+    std::map<std::string, std::shared_ptr<SpriteAtlas>> CachedSpriteAtlasMap;
 };
 
 }  // namespace rt

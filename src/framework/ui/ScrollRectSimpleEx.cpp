@@ -15,25 +15,25 @@ constexpr int SpareCells = 2;
 }  // namespace
 
 void ScrollRectSimpleEx::SetContentSize(int dataCount) {
-    if (!_isInited) return Log::Error("ScrollRectSimpleEx 还未初始化");
+    if (!mIsInited) return Log::Error("ScrollRectSimpleEx 还未初始化");
     Node* firstCell = Content ? Content->GetNode().Child(0) : nullptr;
     if (!firstCell) return Log::Error("The list '{}' has no cell to copy.", GetNode().Path());
 
-    _maxDataCount = std::max(dataCount, 0);
+    mMaxDataCount = std::max(dataCount, 0);
     const int axis = Horizontal ? 0 : 1;
     Vec2 size = _cellSize;
-    size[axis] *= static_cast<float>(_maxDataCount);
+    size[axis] *= static_cast<float>(mMaxDataCount);
     Content->SetPivot(Horizontal ? Vec2(0, 0.5f) : Vec2(0.5f, 1));
     Content->SetAnchors(Horizontal ? Vec2(0, 0) : Vec2(0, 1), Horizontal ? Vec2(0, 1) : Vec2(1, 1));
     Content->SetSize(size);
 
-    const int cellCount = std::min(static_cast<int>(Viewport().Size()[axis] / _cellSize[axis]) + SpareCells, _maxDataCount);
+    const int cellCount = std::min(static_cast<int>(Viewport().Size()[axis] / _cellSize[axis]) + SpareCells, mMaxDataCount);
     Node& content = Content->GetNode();
     while (content.ChildCount() < cellCount) firstCell->Clone(&content);
-    _cells.clear();
+    mCachedCellArray.clear();
     for (int index = 0; index < content.ChildCount(); ++index) {
         content.Child(index)->SetActive(index < cellCount);
-        if (index < cellCount) _cells.emplace_back(content.Child(index));
+        if (index < cellCount) mCachedCellArray.emplace_back(content.Child(index));
     }
 }
 
@@ -44,28 +44,28 @@ int ScrollRectSimpleEx::HeadIndex() const {
 
 void ScrollRectSimpleEx::DisplayDataCell(int dataIndex) {
     const int slot = dataIndex % CellCount();
-    Node& cell = *_cells[slot];
+    Node& cell = *mCachedCellArray[slot];
     cell.SetName(fmt::format("{0}_{1}", dataIndex, slot));
-    cell.SetActive(dataIndex < _maxDataCount);
-    if (dataIndex >= _maxDataCount) return;
+    cell.SetActive(dataIndex < mMaxDataCount);
+    if (dataIndex >= mMaxDataCount) return;
     const auto row = static_cast<float>(dataIndex);
     cell.SetLocalPosition(Horizontal ? Vec3(row * _cellSize.x, 0, 0) : Vec3(0, -row * _cellSize.y, 0));
-    if (_onUpdatePosAction) _onUpdatePosAction(dataIndex, slot);
+    if (mOnUpdatePosAction) mOnUpdatePosAction(dataIndex, slot);
 }
 
 void ScrollRectSimpleEx::Refresh(bool resetPos) {
     StopMovement();
     if (!Content) return;
     if (resetPos) Content->SetAnchoredPosition(Vec2(0));
-    _curHeadmostDataIndex = HeadIndex();
-    for (int row = std::max(_curHeadmostDataIndex, 0); row < _curHeadmostDataIndex + CellCount(); ++row) DisplayDataCell(row);
+    mCurHeadmostDataIndex = HeadIndex();
+    for (int row = std::max(mCurHeadmostDataIndex, 0); row < mCurHeadmostDataIndex + CellCount(); ++row) DisplayDataCell(row);
 }
 
 void ScrollRectSimpleEx::SetContentAnchoredPosition(Vec2 position) {
     ScrollView::SetContentAnchoredPosition(position);
-    if (_cells.empty()) return;
-    const int oldHead = std::exchange(_curHeadmostDataIndex, HeadIndex());
-    for (int row = std::max(_curHeadmostDataIndex, 0); row < std::min(_curHeadmostDataIndex + CellCount(), _maxDataCount); ++row) {
+    if (mCachedCellArray.empty()) return;
+    const int oldHead = std::exchange(mCurHeadmostDataIndex, HeadIndex());
+    for (int row = std::max(mCurHeadmostDataIndex, 0); row < std::min(mCurHeadmostDataIndex + CellCount(), mMaxDataCount); ++row) {
         if (row < oldHead || row >= oldHead + CellCount()) DisplayDataCell(row);
     }
 }
@@ -77,7 +77,7 @@ void ScrollRectSimpleEx::InstantlyDisplayToPos(float normalizedPos) {
 
 void ScrollRectSimpleEx::SlowScrollToPos(float normalizedPos, float duration) {
     StopSlowScroll();
-    _slowScroll = StartRoutine(SlowScroll(NormalizedPosition()[Horizontal ? 0 : 1], normalizedPos, duration));
+    mSlowAnimRoutine = StartRoutine(SlowScroll(NormalizedPosition()[Horizontal ? 0 : 1], normalizedPos, duration));
 }
 
 Routine ScrollRectSimpleEx::SlowScroll(float from, float to, float duration) {

@@ -19,8 +19,8 @@ public:
     template <class T>
     std::vector<T*> InitScrollRect(int dataCount, int cellWidth, int cellHeight, FillCell onScrollAction) {
         _cellSize = Vec2(cellWidth, cellHeight);
-        _onUpdatePosAction = std::move(onScrollAction);
-        _isInited = true;
+        mOnUpdatePosAction = std::move(onScrollAction);
+        mIsInited = true;
         return AdjustDataCount<T>(dataCount);
     }
 
@@ -28,7 +28,7 @@ public:
     std::vector<T*> AdjustDataCount(int dataCount) {
         SetContentSize(dataCount);
         std::vector<T*> cells;
-        for (const Handle<Node>& cell : _cells) cells.push_back(cell->Get<T>());
+        for (const Handle<Node>& cell : mCachedCellArray) cells.push_back(cell->Get<T>());
         return cells;
     }
 
@@ -37,7 +37,7 @@ public:
     void InstantlyDisplayToPos(float normalizedPos);
     /// Over `duration` seconds of fixed steps, unless the list is dragged or disabled first.
     void SlowScrollToPos(float normalizedPos, float duration);
-    void StopSlowScroll() { _slowScroll.Stop(); }
+    void StopSlowScroll() { mSlowAnimRoutine.Stop(); }
 
     void OnDrag(const PointerEvent& event) override;
 
@@ -48,16 +48,16 @@ private:
     void SetContentSize(int dataCount);
     void DisplayDataCell(int dataIndex);
     int HeadIndex() const;
-    int CellCount() const { return static_cast<int>(_cells.size()); }
+    int CellCount() const { return static_cast<int>(mCachedCellArray.size()); }
     Routine SlowScroll(float from, float to, float duration);
 
-    bool _isInited = false;
-    int _maxDataCount = 0;
+    bool mIsInited = false;
+    int mMaxDataCount = 0;
     Vec2 _cellSize{1};
-    std::vector<Handle<Node>> _cells;
-    FillCell _onUpdatePosAction;
-    int _curHeadmostDataIndex = 0;
-    RoutineHandle _slowScroll;
+    std::vector<Handle<Node>> mCachedCellArray;
+    FillCell mOnUpdatePosAction;
+    int mCurHeadmostDataIndex = 0;
+    RoutineHandle mSlowAnimRoutine;
 };
 
 }  // namespace rt

@@ -64,7 +64,7 @@ void UIComponent::Complete(int serialId, const Request& request) {
     node->SetParent(&group->GetNode(), Keep::LocalPose);
     node->SetLocalScale(Vec3(1));
     form->_serialId = serialId;
-    form->_uiFormDRId = request.UIFormDRId;
+    form->m_UIFormDRId = request.UIFormDRId;
     form->_assetName = request.AssetName;
     form->_group = group;
     form->_pauseCoveredUIForm = request.PauseCoveredUIForm;
@@ -99,7 +99,7 @@ void UIComponent::CloseUIForm(int serialId) {
     form->OnRecycle();
     Require<ObjectPoolComponent>().Unspawn(form->_assetName, form->GetNode());
     form->_group->Refresh();
-    Require<EventComponent>().Fire(CloseUIFormCompleteEventArgs{serialId, form->_uiFormDRId, form->_assetName});
+    Require<EventComponent>().Fire(CloseUIFormCompleteEventArgs{serialId, form->m_UIFormDRId, form->_assetName});
 }
 
 void UIComponent::CloseAllLoadedUIForms() {

@@ -17,7 +17,7 @@ public:
     /// Of the latest opening; they count from 1.
     int SerialId() const { return _serialId; }
     /// The id of the table row that the form was opened by.
-    int UIFormDRId() const { return _uiFormDRId; }
+    int UIFormDRId() const { return m_UIFormDRId; }
     const std::string& UIFormAssetName() const { return _assetName; }
     /// True from `OnOpen` until closing begins.
     bool IsOpen() const { return _open; }
@@ -51,7 +51,7 @@ private:
     void SetCovered(bool covered);
 
     int _serialId = 0;
-    int _uiFormDRId = 0;
+    int m_UIFormDRId = 0;
     std::string _assetName;
     Handle<UIGroupHelper> _group;
     bool _pauseCoveredUIForm = false;

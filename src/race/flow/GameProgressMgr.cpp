@@ -72,26 +72,26 @@ void GameProgressMgr::AddPlayer(CarBuilderEntity& car) { PlayerDataInGame = AddR
 void GameProgressMgr::AddAi(CarBuilderEntity& car) { _aiDataInGames.push_back(AddRacer(car)); }
 
 void GameProgressMgr::Fail() {
-    _finishType = GameFinish::Fail;
+    mGameFinishType = GameFinish::Fail;
     FireFlowEvent(GameFsm::Event_Fail);
 }
 
 void GameProgressMgr::Complete() {
-    _finishType = GameFinish::Success;
+    mGameFinishType = GameFinish::Success;
     FireFlowEvent(GameFsm::Event_Complete);
     auto* emojis = dynamic_cast<GameEmojiForm*>(UniversalUIExtension::GetUIForm(*GameLuncherEntry::UI, UIFormId::GameEmojiForm));
     if (emojis && _playerDataInGames.size() >= 2) emojis->ShowGameEndRankEmoji(*_playerDataInGames[0], *_playerDataInGames[1]);
 }
 
 void GameProgressMgr::FinishGame(GameFinish finish) {
-    _finishType = finish;
+    mGameFinishType = finish;
     if (finish == GameFinish::Success) GameLuncherEntry::UserRacing->ClearRestartCount();
     FireFlowEvent(GameFsm::Event_Finish, finish);
     ClearRacers();
 }
 
 void GameProgressMgr::RetryGame(GameFinish finish, bool immediately) {
-    _finishType = finish;
+    mGameFinishType = finish;
     immediatelyRetryGame = immediately;
     GameLuncherEntry::UserRacing->TagUseRestart();
     FireFlowEvent(GameFsm::Event_Fail, finish);
@@ -114,9 +114,8 @@ void GameProgressMgr::UpdatePlayerRank() {
         FirstCarTransformOffset = car->GetCarSize().y + CrownClearance;
     }
     AmIFirstRank = PlayerDataInGame && leader->Id == PlayerDataInGame->Id;
-    if (_oldFirstPlayer && _oldFirstPlayer != leader)
-        GameLuncherEntry::Event->Fire(GameProgressRankChangedEventArgs{leader, _oldFirstPlayer});
-    _oldFirstPlayer = leader;
+    if (oldFirstPlayer && oldFirstPlayer != leader) GameLuncherEntry::Event->Fire(GameProgressRankChangedEventArgs{leader, oldFirstPlayer});
+    oldFirstPlayer = leader;
 }
 
 float GameProgressMgr::GetDistanceCarToPlayer() const {
@@ -125,10 +124,10 @@ float GameProgressMgr::GetDistanceCarToPlayer() const {
 }
 
 void GameProgressMgr::SetGameCompetitionState(GameCompetitionStateEnum state) {
-    if (state == _competitionState) return;
-    const auto animation = AnimationFor(state, _finishType);
+    if (state == mGameCompetitionState) return;
+    const auto animation = AnimationFor(state, mGameFinishType);
     if (animation && PlayerDataInGame && PlayerDataInGame->Entity) PlayerDataInGame->Entity->PlayCarAnim(*animation);
-    _competitionState = state;
+    mGameCompetitionState = state;
 }
 
 }  // namespace rt::VyRace

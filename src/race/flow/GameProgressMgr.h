@@ -56,7 +56,7 @@ public:
     /// In the order in which they registered.
     const std::vector<Racer>& AiDataInGames() const { return _aiDataInGames; }
 
-    GameCompetitionStateEnum GameCompetitionState() const { return _competitionState; }
+    GameCompetitionStateEnum GameCompetitionState() const { return mGameCompetitionState; }
     /// A change also plays the matching animation on the player's car.
     void SetGameCompetitionState(GameCompetitionStateEnum state);
 
@@ -82,9 +82,9 @@ private:
 
     std::vector<Racer> _playerDataInGames;  ///< leader first, once ranked
     std::vector<Racer> _aiDataInGames;
-    Racer _oldFirstPlayer;  ///< survives the race, so the next one's first ranking counts as a change
-    GameFinish _finishType = GameFinish::None;
-    GameCompetitionStateEnum _competitionState = GameCompetitionStateEnum::WaitStart;
+    Racer oldFirstPlayer;  ///< survives the race, so the next one's first ranking counts as a change
+    GameFinish mGameFinishType = GameFinish::None;
+    GameCompetitionStateEnum mGameCompetitionState = GameCompetitionStateEnum::WaitStart;
 };
 
 /// The place for rules of matchmaking; opponents come from the level, so there are none.

@@ -28,7 +28,7 @@ void LevelSceneManager::OnCreate() {
         if (event.UserData == &_unload) EndUnload(LevelSceneState::None);
     }));
     _subscriptions.push_back(events.Subscribe<LoadSceneUpdateEventArgs>([this](const auto& event) {
-        if (event.UserData == &_play) OnLevelSceneLoadUpdateEvent.Emit(_play.path, &_play, event.Progress);
+        if (event.UserData == &_play) CallbackLoadSceneUpdate(_play.path, &_play, event.Progress);
     }));
 }
 
@@ -64,7 +64,7 @@ void LevelSceneManager::Prelaod(const std::string& path, const std::any& userDat
 
 void LevelSceneManager::OnSceneLoaded(const LoadSceneSuccessEventArgs& event) {
     if (event.UserData == &_preload) {
-        OnLevelScenePreloadEvent.Emit(event.AssetName, std::exchange(_preload.UserData, {}));
+        CallbackPreload(event.AssetName, std::exchange(_preload.UserData, {}));
         _preload.State = LevelSceneState::Loaded;
         if (_play.State == LevelSceneState::WaitingForPreload && _play.path == event.AssetName) Load(event.AssetName);
     } else if (event.UserData == &_play) {
@@ -75,8 +75,7 @@ void LevelSceneManager::OnSceneLoaded(const LoadSceneSuccessEventArgs& event) {
 
 void LevelSceneManager::OnSceneUnloaded(const UnloadSceneSuccessEventArgs& event) {
     if (event.UserData != &_unload) return;
-    Log::Info("Level UnLoad");
-    OnLevelSceneUnLoadEvent.Emit(event.AssetName, _unload.UserData);
+    CallbackUnload(event.AssetName, _unload.UserData);
     EndUnload(LevelSceneState::Unloaded);
 }
 
@@ -88,6 +87,11 @@ void LevelSceneManager::EndUnload(LevelSceneState state) {
 void LevelSceneManager::CallbackLoad(const std::string& name, const std::any& userData) {
     Log::Info("Level Load");
     OnLevelSceneLoadEvent.Emit(name, userData);
+}
+
+void LevelSceneManager::CallbackUnload(const std::string& name, const std::any& userData) {
+    Log::Info("Level UnLoad");
+    OnLevelSceneUnLoadEvent.Emit(name, userData);
 }
 
 }  // namespace rt::VyRace

@@ -45,6 +45,11 @@ private:
     void OnSceneUnloaded(const UnloadSceneSuccessEventArgs& event);
     void EndUnload(LevelSceneState state);
     void CallbackLoad(const std::string& name, const std::any& userData);
+    void CallbackUnload(const std::string& name, const std::any& userData);
+    void CallbackPreload(const std::string& name, const std::any& userData) { OnLevelScenePreloadEvent.Emit(name, userData); }
+    void CallbackLoadSceneUpdate(const std::string& name, const std::any& userData, float progress) {
+        OnLevelSceneLoadUpdateEvent.Emit(name, userData, progress);
+    }
 
     LevelSceneInfo _play{LevelSceneType::SimpleLoad};
     LevelSceneInfo _preload{LevelSceneType::Preload};

@@ -4,11 +4,11 @@
 
 namespace rt {
 
-void SoComponent::Announce(const std::string& path, Requester userData) {
-    Require<EventComponent>().Fire(LoadSoSuccessEventArgs{path, _loadedConfigAssetDic.at(path), userData});
+void SoComponent::AnnounceLoaded(const std::string& path, Requester userData) {
+    Require<EventComponent>().Fire(LoadSoSuccessEventArgs{path, mLoadedConfigAssetDic.at(path), userData});
 }
 
-void SoComponent::ReportFailure(const std::string& path, const std::string& message) {
+void SoComponent::LoadDataTableFailureCallback(const std::string& path, const std::string& message) {
     Log::Error("Can not load So '{}' with error message '{}'.", path, message);
 }
 

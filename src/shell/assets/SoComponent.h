@@ -16,31 +16,31 @@ public:
     /// Ends in a queued `LoadSoSuccessEventArgs`, also for an asset that is here already. A failure is only logged.
     template <class T>
     void LoadSo(const std::string& path, Requester userData) {
-        if (_loadedConfigAssetDic.contains(path)) return Announce(path, userData);
+        if (mLoadedConfigAssetDic.contains(path)) return AnnounceLoaded(path, userData);
         Require<ResourceComponent>().LoadAsset<T>(
             path, ResourceComponent::DefaultPriority,
             [this, path, userData](std::shared_ptr<T> asset) {
-                _loadedConfigAssetDic[path] = std::move(asset);
-                Announce(path, userData);
+                mLoadedConfigAssetDic[path] = std::move(asset);
+                AnnounceLoaded(path, userData);
             },
-            [path](const std::string& message) { ReportFailure(path, message); });
+            [path](const std::string& message) { LoadDataTableFailureCallback(path, message); });
     }
 
     /// Null unless a `T` has been loaded from that path. It never loads.
     template <class T>
     std::shared_ptr<T> GetSo(const std::string& path) const {
-        const auto found = _loadedConfigAssetDic.find(path);
-        return found == _loadedConfigAssetDic.end() ? nullptr : std::dynamic_pointer_cast<T>(found->second);
+        const auto found = mLoadedConfigAssetDic.find(path);
+        return found == mLoadedConfigAssetDic.end() ? nullptr : std::dynamic_pointer_cast<T>(found->second);
     }
 
     /// Whoever still holds the asset keeps it.
-    void UnloadSo(const std::string& path) { _loadedConfigAssetDic.erase(path); }
+    void UnloadSo(const std::string& path) { mLoadedConfigAssetDic.erase(path); }
 
 private:
-    void Announce(const std::string& path, Requester userData);
-    static void ReportFailure(const std::string& path, const std::string& message);
+    void AnnounceLoaded(const std::string& path, Requester userData);
+    static void LoadDataTableFailureCallback(const std::string& path, const std::string& message);
 
-    std::map<std::string, std::shared_ptr<Asset>> _loadedConfigAssetDic;
+    std::map<std::string, std::shared_ptr<Asset>> mLoadedConfigAssetDic;
 };
 
 }  // namespace rt

@@ -6,8 +6,8 @@
 namespace rt {
 
 int UniversalEntityExtension::GenerateSerialId() {
-    static int lastSerialId = 0;
-    return --lastSerialId;
+    static int s_SerialId = 0;
+    return --s_SerialId;
 }
 
 UniversalEntityLogic* UniversalEntityExtension::GetGameEntity(const EntityComponent& entities, int entityId) {

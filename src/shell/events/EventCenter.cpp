@@ -11,8 +11,8 @@
 namespace rt {
 
 EventCenter::Entry& EventCenter::EntryOf(std::type_index keyType, int keyValue) {
-    static std::map<std::pair<std::type_index, int>, Entry> table;
-    return table[{keyType, keyValue}];
+    static std::map<std::pair<std::type_index, int>, Entry> m_EventTable;
+    return m_EventTable[{keyType, keyValue}];
 }
 
 void EventCenter::RefuseListener(std::string_view key, std::type_index present, std::type_index offered) {

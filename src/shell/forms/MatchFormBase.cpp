@@ -54,11 +54,11 @@ void MatchFormBase::Side::MoveTo(float x) const {
 void MatchFormBase::Describe(Fields& fields) {
     fields.Required("Red", _red);
     fields.Required("Blue", _blue);
-    fields.Required("MatchColorBg", _matchColorBg);
-    fields.Required("MatchWait", _matchWait);
-    fields.Required("MatchWaitAnim", _matchWaitAnim);
+    fields.Required("MatchColorBg", _rectTrsMatchColorBg);
+    fields.Required("MatchWait", _rectTrsMatchWait);
+    fields.Required("MatchWaitAnim", _rectTrsMatchWaitAnim);
     fields.Required("TxtMatchWaitTime", _txtMatchWaitTime);
-    fields.Required("Success", _success);
+    fields.Required("Success", _rectTrsSuccess);
     fields.Required("GroupPlayerInfo", _groupPlayerInfo);
     fields.Required("ImgEffect", _imgEffect);
     fields("matchEffectSpriteList", _matchEffectSpriteList);
@@ -75,8 +75,8 @@ void MatchFormBase::OnInit(const std::any& userData) {
         Log::Info("MatchPlayerForm ToRate={} ; widthRate={} ; heightRate={}", rate, widthRate, heightRate);
     }
     if (root) Log::Info("MatchPlayerForm ToRate={} ; {} ; {}", rate, size.x, size.y);
-    _matchColorBg->SetLocalScale(Vec3(rate));
-    _screenWidth = size.x;
+    _rectTrsMatchColorBg->SetLocalScale(Vec3(rate));
+    screenWidth = size.x;
 }
 
 void MatchFormBase::OnOpen(const std::any& userData) {
@@ -89,7 +89,7 @@ void MatchFormBase::OnOpen(const std::any& userData) {
 void MatchFormBase::OnClose(bool isShutdown) {
     FormBase::OnClose(isShutdown);
     _waitAnim.Kill();
-    _successAnim.Kill();
+    _successAnimSeq.Kill();
     ReleasePreviews();
 }
 
@@ -113,15 +113,15 @@ void MatchFormBase::DisplayInfos() {
 }
 
 void MatchFormBase::DisplayMatchWaitAnim() {
-    _matchWait->SetActive(true);
-    _success->SetActive(false);
+    _rectTrsMatchWait->SetActive(true);
+    _rectTrsSuccess->SetActive(false);
     ShowWaitTime(0);
     const int seconds = Draw(1, 3);
     const auto duration = static_cast<float>(seconds);
-    _matchWaitAnim->SetLocalRotation(NoRotation);
+    _rectTrsMatchWaitAnim->SetLocalRotation(NoRotation);
     _waitAnim = Sequence(*this)
                     .Append(Tween::Value(*this, 0.0f, duration, duration, [this](float waited) { ShowWaitTime(static_cast<int>(waited)); }))
-                    .Join(_matchWaitAnim->TweenLocalRotation({0, 0, -360}, 1, Turn::FullAngles).Ease(Easing::Linear).Loops(seconds))
+                    .Join(_rectTrsMatchWaitAnim->TweenLocalRotation({0, 0, -360}, 1, Turn::FullAngles).Ease(Easing::Linear).Loops(seconds))
                     .AppendInterval(0.2f)
                     .AppendCallback([this] { OnMatchSuccess(); });
 }
@@ -129,8 +129,8 @@ void MatchFormBase::DisplayMatchWaitAnim() {
 void MatchFormBase::ShowWaitTime(int seconds) { _txtMatchWaitTime->SetText(fmt::format("00:{:02}", seconds)); }
 
 void MatchFormBase::OnMatchSuccess() {
-    _matchWait->SetActive(false);
-    _success->SetActive(true);
+    _rectTrsMatchWait->SetActive(false);
+    _rectTrsSuccess->SetActive(true);
     PlayMatchAnim();
     OnOpponentFound();
 }
@@ -138,7 +138,7 @@ void MatchFormBase::OnMatchSuccess() {
 void MatchFormBase::PlayMatchAnim() {
     ResetAnimParams();
     const auto frameCount = static_cast<float>(_matchEffectSpriteList.size());
-    _successAnim =
+    _successAnimSeq =
         Sequence(*this)
             .Append(_blue.Half->TweenLocalX(0, 0.05f))
             .Join(_red.Half->TweenLocalX(0, 0.05f))
@@ -161,8 +161,8 @@ void MatchFormBase::PlayMatchAnim() {
 }
 
 void MatchFormBase::ResetAnimParams() {
-    _blue.MoveTo(-_screenWidth);
-    _red.MoveTo(_screenWidth);
+    _blue.MoveTo(-screenWidth);
+    _red.MoveTo(screenWidth);
     _groupPlayerInfo->Alpha = 0;
     _imgEffect->GetNode().SetActive(false);
 }

@@ -64,14 +64,14 @@ private:
     void ShowEffectFrame(int frame);
 
     Side _red, _blue;  ///< the player's, the opponent's
-    Handle<Node> _matchColorBg, _matchWait, _matchWaitAnim, _success;
+    Handle<Node> _rectTrsMatchColorBg, _rectTrsMatchWait, _rectTrsMatchWaitAnim, _rectTrsSuccess;
     Handle<CanvasGroup> _groupPlayerInfo;
     Handle<Image> _imgEffect;
     std::vector<std::shared_ptr<Sprite>> _matchEffectSpriteList;
     Handle<Text> _txtMatchWaitTime;
 
-    float _screenWidth = 0;  ///< canvas units
-    Tween _waitAnim, _successAnim;
+    float screenWidth = 0;  ///< canvas units
+    Tween _waitAnim, _successAnimSeq;
 };
 
 }  // namespace rt

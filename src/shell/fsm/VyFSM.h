@@ -30,7 +30,7 @@ public:
     }
     void AddState(TKey stateKey, std::unique_ptr<State> state) {
         if (_states.contains(stateKey)) return Log::Warning("State <color=#F8F868>{0}</color> is already exist!!", EnumName(stateKey));
-        state->_machine = this;
+        state->_cachedFsm = this;
         Hooks(*state).OnInit();
         _states.emplace(stateKey, std::move(state));
     }

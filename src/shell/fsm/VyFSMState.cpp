@@ -11,11 +11,11 @@ std::int64_t VyFSMStateBase::GetStateDuration() const {
 }
 
 Subscription VyFSMStateBase::SubscribeEvent(int eventId, VyMEventHandler handler) {
-    return _handlers[eventId].Subscribe(std::move(handler));
+    return _fSMEventHandlers[eventId].Subscribe(std::move(handler));
 }
 
 void VyFSMStateBase::UnsubscribeAllEvent() {
-    for (auto& [eventId, signal] : _handlers) signal.Clear();
+    for (auto& [eventId, signal] : _fSMEventHandlers) signal.Clear();
 }
 
 void VyFSMStateBase::Enter() {
@@ -34,7 +34,7 @@ void VyFSMStateBase::Destroy() {
 }
 
 void VyFSMStateBase::OnEvent(int eventId, const std::any& data) {
-    if (const auto found = _handlers.find(eventId); found != _handlers.end()) found->second.Emit(data);
+    if (const auto found = _fSMEventHandlers.find(eventId); found != _fSMEventHandlers.end()) found->second.Emit(data);
 }
 
 }  // namespace rt

@@ -51,21 +51,21 @@ private:
     void Destroy();
     void OnEvent(int eventId, const std::any& data);
 
-    std::map<int, Signal<const std::any&>> _handlers;
+    std::map<int, Signal<const std::any&>> _fSMEventHandlers;
 };
 
 /// A state of a `VyFSM`. The machine keeps the times itself, so overrides need not call their base.
 template <class TOwner, class TKey>
 class VyFSMState : public VyFSMStateBase {
 protected:
-    VyFSM<TOwner, TKey>& Machine() const { return *_machine; }
-    TOwner& Owner() const { return _machine->Owner(); }
-    void ChangeState(TKey stateKey) { _machine->ChangeState(stateKey); }
+    VyFSM<TOwner, TKey>& Machine() const { return *_cachedFsm; }
+    TOwner& Owner() const { return _cachedFsm->Owner(); }
+    void ChangeState(TKey stateKey) { _cachedFsm->ChangeState(stateKey); }
 
 private:
     friend class VyFSM<TOwner, TKey>;
 
-    VyFSM<TOwner, TKey>* _machine = nullptr;
+    VyFSM<TOwner, TKey>* _cachedFsm = nullptr;
 };
 
 }  // namespace rt

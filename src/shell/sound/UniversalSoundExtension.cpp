@@ -20,8 +20,8 @@ constexpr int EffectLoadPriority = 30;
 constexpr int MusicPriority = 64;
 constexpr int TopPriority = 100;
 
-std::optional<int> musicSerialId;
-std::optional<int> carEngineSoundSerialId;
+std::optional<int> s_MusicSerialId;
+std::optional<int> CarEngineSoundSerialId;
 
 template <class TRow>
 std::shared_ptr<const TRow> Row(int id, std::string_view kind) {
@@ -52,13 +52,13 @@ std::optional<int> UniversalSoundExtension::PlayMusic(SoundComponent& sound, int
     StopMusic(sound);
     const auto row = Row<DRMusic>(musicId, "music");
     if (!row) return std::nullopt;
-    musicSerialId = sound.PlaySound(UniversalAssetUtility::GetMusicAsset(row->AssetName), MusicGroup, LoopLoadPriority,
-                                    {.Loop = true, .Priority = MusicPriority, .FadeInSeconds = FadeVolumeDuration});
-    return musicSerialId;
+    s_MusicSerialId = sound.PlaySound(UniversalAssetUtility::GetMusicAsset(row->AssetName), MusicGroup, LoopLoadPriority,
+                                      {.Loop = true, .Priority = MusicPriority, .FadeInSeconds = FadeVolumeDuration});
+    return s_MusicSerialId;
 }
 
 void UniversalSoundExtension::StopMusic(SoundComponent& sound) {
-    if (const auto serialId = std::exchange(musicSerialId, std::nullopt)) sound.StopSound(*serialId, FadeVolumeDuration);
+    if (const auto serialId = std::exchange(s_MusicSerialId, std::nullopt)) sound.StopSound(*serialId, FadeVolumeDuration);
 }
 
 std::optional<int> UniversalSoundExtension::PlaySound(SoundComponent& sound, int soundId, EntityLogic* bindingEntity) {
@@ -83,12 +83,12 @@ void UniversalSoundExtension::PlayCarEngine(SoundComponent& sound, bool isInMovi
     CloseCarEngine(sound, fadeDuration);
     const std::string asset = isInMoving ? UniversalAssetUtility::GetWavSoundAsset("engine-quorrel")
                                          : UniversalAssetUtility::GetSoundAsset("engine-brastle-idle");
-    carEngineSoundSerialId =
+    CarEngineSoundSerialId =
         sound.PlaySound(asset, CarEngineGroup, LoopLoadPriority, {.Loop = true, .Priority = TopPriority, .FadeInSeconds = fadeDuration});
 }
 
 void UniversalSoundExtension::CloseCarEngine(SoundComponent& sound, float fadeOutSeconds) {
-    if (const auto serialId = std::exchange(carEngineSoundSerialId, std::nullopt)) sound.StopSound(*serialId, fadeOutSeconds);
+    if (const auto serialId = std::exchange(CarEngineSoundSerialId, std::nullopt)) sound.StopSound(*serialId, fadeOutSeconds);
 }
 
 void UniversalSoundExtension::Mute(SoundComponent& sound, std::string_view soundGroupName, bool mute) {

@@ -12,7 +12,7 @@ namespace rt {
 namespace {
 
 constexpr double UnitStep = 1000;
-constexpr std::array<std::string_view, 8> UnitList{"", "K", "M", "G", "T", "P", "E", "B"};
+constexpr std::array<std::string_view, 8> unitList{"", "K", "M", "G", "T", "P", "E", "B"};
 constexpr std::size_t LargestKmgUnit = 4;
 constexpr int RandomArrExchanges = 10;
 
@@ -42,7 +42,7 @@ std::span<int> MathUtil::RandomArr(std::span<int> arr) {
 double MathUtil::ConvertToKMG(double data, std::string& unit, int decimalPlaces) {
     std::size_t power = 0;
     while (power < LargestKmgUnit && std::abs(data) >= std::pow(UnitStep, power + 1)) ++power;
-    unit = UnitList[power];
+    unit = unitList[power];
     const double precision = std::pow(10.0, decimalPlaces);
     return std::nearbyint(data / std::pow(UnitStep, power) * precision) / precision;
 }
@@ -50,12 +50,12 @@ double MathUtil::ConvertToKMG(double data, std::string& unit, int decimalPlaces)
 std::string MathUtil::FormatCurrency(double num, int digit) {
     double scaled = num;
     std::size_t power = 0;
-    for (; scaled >= UnitStep && power < UnitList.size(); ++power) scaled /= UnitStep;
-    if (power == UnitList.size()) {
+    for (; scaled >= UnitStep && power < unitList.size(); ++power) scaled /= UnitStep;
+    if (power == unitList.size()) {
         Log::Error("超出单位表中的最大单位");
         return fmt::format("{:.0f}", num);
     }
-    return fmt::format("{0}{1}", Round(static_cast<float>(scaled), digit), UnitList[power]);
+    return fmt::format("{0}{1}", Round(static_cast<float>(scaled), digit), unitList[power]);
 }
 
 float MathUtil::Round(float value, int digits) {

@@ -35,7 +35,7 @@ void CameraFollower::OnCreate() {
     _root = GetNode().Child(0);
     _arm = FirstChild(_root);
     _cameraPoint = FirstChild(_arm);
-    MainCamera = Camera::Main();
+    MainCamera = _cameraPoint ? _cameraPoint->FindInChildren<Camera>() : nullptr;
     if (MainCamera) MainCamera->GetNode().GetOrAdd<SceneRaycaster>();
 
     _rearviewRoot = GetNode().Child(1);
@@ -47,7 +47,7 @@ void CameraFollower::OnCreate() {
 void CameraFollower::ChangeView(CameraViewType type) {
     const auto& setting = CameraSetting::Instance().Setting;
     _viewType = type;
-    _view = setting ? setting->GetView(type) : nullptr;
+    m_targetSetting = setting ? setting->GetView(type) : nullptr;
     _sway.reset();
     PositionOffset = Vec3(0);
     AppendDistance = 0;
@@ -55,30 +55,32 @@ void CameraFollower::ChangeView(CameraViewType type) {
 
 void CameraFollower::ChangeToGameStartView(Vec3 lookAtWorldPos) {
     ChangeView(CameraViewType::GameStartView);
-    _gameStartCameraWorldPos = lookAtWorldPos;
+    gameStartCameraWorldPos = lookAtWorldPos;
 }
 
 void CameraFollower::SetPosition(Vec3 position) { GetNode().SetPosition(position); }
 
 void CameraFollower::OnLateUpdate() {
-    if (!_view || !Target || !_cameraPoint) return;
+    if (!m_targetSetting || !Target || !_cameraPoint) return;
     if (_viewType == CameraViewType::HomeView) {
         SetPosition(Target->Position());
-        _root->SetLocalRotation(Yaw(_view->rotate));
+        _root->SetLocalRotation(Yaw(m_targetSetting->rotate));
         PlaceArm();
     } else if (_viewType == CameraViewType::GameStartView) {
-        SetPosition(_gameStartCameraWorldPos + PositionOffset);
+        SetPosition(gameStartCameraWorldPos + PositionOffset);
         PlaceArm();
     } else {
         Follow();
     }
 }
 
-Vec3 CameraFollower::CameraPosition() const { return {_view->offset.x, _view->offset.y, -_view->offset.z - AppendDistance}; }
+Vec3 CameraFollower::CameraPosition() const {
+    return {m_targetSetting->offset.x, m_targetSetting->offset.y, -m_targetSetting->offset.z - AppendDistance};
+}
 
 void CameraFollower::PlaceArm() {
-    _arm->SetLocalRotation(FromEuler({_view->evel, 0, 0}));
-    _cameraPoint->SetLocalRotation(FromEuler({0, 0, _view->rotateZ}));
+    _arm->SetLocalRotation(FromEuler({m_targetSetting->evel, 0, 0}));
+    _cameraPoint->SetLocalRotation(FromEuler({0, 0, m_targetSetting->rotateZ}));
     _cameraPoint->SetLocalPosition(CameraPosition());
 }
 
@@ -87,32 +89,34 @@ void CameraFollower::Follow() {
     const Vec3 goal = Target->Position() + PositionOffset;
     Vec3 position = GetNode().Position();
     for (int axis = 0; axis < Vec3::length(); ++axis) {
-        position[axis] = SmoothDamp(position[axis], goal[axis], _followVelocity[axis], _view->followT[axis], dt);
+        position[axis] = SmoothDamp(position[axis], goal[axis], _smoothVelocityOfPosition[axis], m_targetSetting->followT[axis], dt);
     }
     SetPosition(position);
 
     _sway ? SwayRoot() : TurnRoot();
-    _arm->SetLocalRotation(Nlerp(_arm->LocalRotation(), FromEuler({_view->evel, 0, 0}), _view->evelT));
-    _cameraPoint->SetLocalRotation(Nlerp(_cameraPoint->LocalRotation(), FromEuler({0, 0, _view->rotateZ}), _view->evelZT));
-    _cameraPoint->SetLocalPosition(SmoothDamp(_cameraPoint->LocalPosition(), CameraPosition(), _offsetVelocity, _view->offsetT, dt));
+    _arm->SetLocalRotation(Nlerp(_arm->LocalRotation(), FromEuler({m_targetSetting->evel, 0, 0}), m_targetSetting->evelT));
+    _cameraPoint->SetLocalRotation(
+        Nlerp(_cameraPoint->LocalRotation(), FromEuler({0, 0, m_targetSetting->rotateZ}), m_targetSetting->evelZT));
+    _cameraPoint->SetLocalPosition(
+        SmoothDamp(_cameraPoint->LocalPosition(), CameraPosition(), _smoothVelocityOfOffset, m_targetSetting->offsetT, dt));
 }
 
 void CameraFollower::TurnRoot() {
-    const Vec3 base = _view->ignoreTargetOnEulerY ? Vec3(0) : ToEuler(Target->Rotation());
-    const Quat goal = FromEuler(base + Vec3(0, _view->rotate, 0));
-    _root->SetLocalRotation(Nlerp(_root->Rotation(), goal, std::clamp(_view->rotateT, 0.0f, 1.0f)));
-    if (_view->useRepeatRotateY && Angle(_root->Rotation(), goal) < SettledDegrees) {
-        _sway = Sway{_root->Rotation(), Yaw(_view->repeateRotateYRangeMaxValue)};
+    const Vec3 base = m_targetSetting->ignoreTargetOnEulerY ? Vec3(0) : ToEuler(Target->Rotation());
+    const Quat goal = FromEuler(base + Vec3(0, m_targetSetting->rotate, 0));
+    _root->SetLocalRotation(Nlerp(_root->Rotation(), goal, std::clamp(m_targetSetting->rotateT, 0.0f, 1.0f)));
+    if (m_targetSetting->useRepeatRotateY && Angle(_root->Rotation(), goal) < SettledDegrees) {
+        _sway = Sway{_root->Rotation(), Yaw(m_targetSetting->repeateRotateYRangeMaxValue)};
     }
 }
 
 void CameraFollower::SwayRoot() {
-    const Quat goal = _sway->TowardsEnd ? _sway->End : _sway->Start;
-    _root->SetLocalRotation(Nlerp(_root->Rotation(), goal, Time::FixedDelta * _view->RepeatRotateTimeScale));
-    if (_view->useUpdateRepeatRotateValue) _sway->End = Yaw(_view->repeateRotateYRangeMaxValue);
-    if (Angle(_root->Rotation(), _sway->Start) < SettledDegrees) {
+    const Quat goal = _sway->TowardsEnd ? _sway->RepeatYEndQuaternion : _sway->RepeatYStartQuaternion;
+    _root->SetLocalRotation(Nlerp(_root->Rotation(), goal, Time::FixedDelta * m_targetSetting->RepeatRotateTimeScale));
+    if (m_targetSetting->useUpdateRepeatRotateValue) _sway->RepeatYEndQuaternion = Yaw(m_targetSetting->repeateRotateYRangeMaxValue);
+    if (Angle(_root->Rotation(), _sway->RepeatYStartQuaternion) < SettledDegrees) {
         _sway->TowardsEnd = true;
-    } else if (Angle(_root->Rotation(), _sway->End) < SettledDegrees) {
+    } else if (Angle(_root->Rotation(), _sway->RepeatYEndQuaternion) < SettledDegrees) {
         _sway->TowardsEnd = false;
     }
 }

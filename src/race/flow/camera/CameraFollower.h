@@ -53,8 +53,8 @@ public:
 private:
     /// The yaw going to and fro between two ends.
     struct Sway {
-        Quat Start;
-        Quat End;
+        Quat RepeatYStartQuaternion;
+        Quat RepeatYEndQuaternion;
         bool TowardsEnd = true;
     };
 
@@ -73,10 +73,10 @@ private:
     Handle<Node> _rearviewRoot;
 
     CameraViewType _viewType = CameraViewType::None;
-    std::shared_ptr<CameraViewPortSettingSo> _view;
-    Vec3 _gameStartCameraWorldPos{0};
-    Vec3 _followVelocity{0};  ///< world space, units per second
-    Vec3 _offsetVelocity{0};  ///< the arm's space, units per second
+    std::shared_ptr<CameraViewPortSettingSo> m_targetSetting;
+    Vec3 gameStartCameraWorldPos{0};
+    Vec3 _smoothVelocityOfPosition{0};  ///< world space, units per second
+    Vec3 _smoothVelocityOfOffset{0};    ///< the arm's space, units per second
     std::optional<Sway> _sway;
 };
 

@@ -8,7 +8,7 @@ namespace rt::VyRace {
 void Effect::OnShow() {
     RaceDefaultEntityLogic::OnShow();
     _data = DataAs<EffectData>();
-    _elapseSeconds = 0;
+    m_ElapseSeconds = 0;
     if (_data && _data->OwnerEntityId != 0 && GameLuncherEntry::Entity->HasEntity(_data->OwnerEntityId)) {
         GameLuncherEntry::Entity->AttachEntity(Id(), _data->OwnerEntityId, _data->Parent.Get());
     }
@@ -20,9 +20,9 @@ void Effect::OnAttachTo(EntityLogic&, Node&, const std::any&) {
 
 void Effect::OnEntityUpdate(float elapseSeconds, float) {
     if (!_data) return;
-    _elapseSeconds += elapseSeconds;
+    m_ElapseSeconds += elapseSeconds;
     if (_data->KeepFollow) GetNode().SetPosition(_data->KeepFollow->Position());
-    if (_data->KeepTime > 0 && _elapseSeconds >= _data->KeepTime) GameLuncherEntry::Entity->HideEntity(Id());
+    if (_data->KeepTime > 0 && m_ElapseSeconds >= _data->KeepTime) GameLuncherEntry::Entity->HideEntity(Id());
 }
 
 }  // namespace rt::VyRace

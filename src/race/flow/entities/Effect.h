@@ -13,7 +13,7 @@ private:
     void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     std::shared_ptr<EffectData> _data;
-    float _elapseSeconds = 0;
+    float m_ElapseSeconds = 0;
 };
 
 }  // namespace rt::VyRace

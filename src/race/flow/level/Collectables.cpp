@@ -23,8 +23,8 @@ void CompleteTrigger::OnTriggerEnter(Collider& other) {
 void Gold::OnUpdate() { GetNode().Rotate({0, CoinSpin * Time::Delta(), 0}); }
 
 void BeHitTriggerHandler::OnTriggerEnter(Collider& other) {
-    if (_isTriggerBeHit || !other.FindInParents<PlayerCarBuilderEntity>()) return;
-    _isTriggerBeHit = true;
+    if (isTriggerBeHit || !other.FindInParents<PlayerCarBuilderEntity>()) return;
+    isTriggerBeHit = true;
     GetNode().SetActive(false);
     GameLuncherEntry::Native->VibrateNormal();
     UniversalSoundExtension::PlaySound(*GameLuncherEntry::Sound, HitSound);

@@ -32,7 +32,7 @@ class Gold : public Collectable {
 class BeHitTriggerHandler : public Component {
     void OnTriggerEnter(Collider& other) override;
 
-    bool _isTriggerBeHit = false;
+    bool isTriggerBeHit = false;
 };
 
 }  // namespace rt::VyRace

@@ -29,7 +29,7 @@ void LevelReader::Read() {
     std::vector<SafePoint*> points = world.FindAll<SafePoint>();
     std::ranges::stable_sort(points, {}, [](const SafePoint* point) { return point->GetPosition().z; });
     SafePoints.assign(points.begin(), points.end());
-    _checkDuration = 0;
+    checkDuration = 0;
     PassedSafePointCount = 0;
 }
 
@@ -38,9 +38,9 @@ void LevelReader::CheckSafePoint(bool checkTime) {
     const auto& player = progress.PlayerDataInGame;
     if (progress.GameCompetitionState() == GameCompetitionStateEnum::WaitStart || !player || !player->Entity) return;
     if (checkTime) {
-        _checkDuration += Time::FixedDelta;
-        if (_checkDuration < CheckInterval) return;
-        _checkDuration = 0;
+        checkDuration += Time::FixedDelta;
+        if (checkDuration < CheckInterval) return;
+        checkDuration = 0;
     }
     while (PassedSafePointCount < std::ssize(SafePoints)) {
         const Handle<SafePoint>& next = SafePoints[PassedSafePointCount];

@@ -38,7 +38,7 @@ private:
     void OnCreate() override;
     void OnFixedUpdate() override { CheckSafePoint(true); }
 
-    float _checkDuration = 0;  ///< seconds since the last count
+    float checkDuration = 0;  ///< seconds since the last count
 };
 
 }  // namespace rt::VyRace

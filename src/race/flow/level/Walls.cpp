@@ -50,14 +50,14 @@ void GlassWallGroup::SetIntact(bool intact) {
     }
 }
 
-void DisableWhenFall::OnCreate() { _bodies = BodiesBelow(GetNode(), true); }
+void DisableWhenFall::OnCreate() { _rbs = BodiesBelow(GetNode(), true); }
 
 void DisableWhenFall::OnFixedUpdate() {
     _checkInter -= Time::FixedDelta;
     if (_checkInter > 0) return;
     _checkInter = FallCheckInterval;
     bool anyPresent = false;
-    for (const Handle<Body>& body : _bodies) {
+    for (const Handle<Body>& body : _rbs) {
         if (!body || !body->GetNode().IsActive()) continue;
         anyPresent = true;
         if (body->Velocity().y <= LostVelocity) body->GetNode().SetActive(false);

@@ -40,7 +40,7 @@ class DisableWhenFall : public Component {
     void OnCreate() override;
     void OnFixedUpdate() override;
 
-    std::vector<Handle<Body>> _bodies;
+    std::vector<Handle<Body>> _rbs;
     float _checkInter = 1;  ///< seconds to the next look
 };
 

@@ -52,7 +52,7 @@ std::string LauncherScene() { return std::string(GameProgressMgr::RaceLauncherSc
 }  // namespace
 
 void ProcedurePreloadRace::OnEnter() {
-    _isStartLoadAsset = false;
+    isStartLoadAsset = false;
     _awaited.clear();
     FillSplash(PreloadFill, SlowFillSeconds);
 
@@ -82,17 +82,17 @@ void ProcedurePreloadRace::LoadAssets() {
         _awaited.insert(path);
         GameLuncherEntry::So->LoadSo<T>(path, this);
     });
-    _isStartLoadAsset = true;
+    isStartLoadAsset = true;
 }
 
 void ProcedurePreloadRace::OnUpdate(float, float) {
-    if (_isStartLoadAsset && _awaited.empty()) ChangeState<ProcedureMainRace>();
+    if (isStartLoadAsset && _awaited.empty()) ChangeState<ProcedureMainRace>();
 }
 
 void ProcedurePreloadRace::OnLeave(bool) { _subscriptions.clear(); }
 
 void ProcedureMainRace::OnEnter() {
-    _isLoadSceneCompleted = false;
+    isLoadSceneCompleted = false;
     FillSplash(1, SlowFillSeconds);
     _levelLoaded = LevelSceneManager::Instance().OnLevelSceneLoadEvent.Subscribe([this](const std::string&, const std::any&) {
         _levelLoaded.Reset();
@@ -112,25 +112,25 @@ void ProcedureMainRace::OnEnter() {
 }
 
 void ProcedureMainRace::FinishProgress(float fill) {
-    FillSplash(fill, QuickFillSeconds, [this] { _isLoadSceneCompleted = true; });
+    FillSplash(fill, QuickFillSeconds, [this] { isLoadSceneCompleted = true; });
 }
 
 void ProcedureMainRace::OnUpdate(float, float) {
     // The build screen, with its mode button, is there a moment before the bar is full.
     if (!IsRaceMode()) return ChangeState<ProcedureInGameRace>();
-    if (!_isLoadSceneCompleted) return;
+    if (!isLoadSceneCompleted) return;
     SplashView::Instance->SetActivateState(false);
     ChangeState<ProcedureInGameRace>();
 }
 
 void ProcedureInGameRace::OnEnter() {
-    _isChangeMode = false;
+    isChangeMode = false;
     _modeChanged = GameLuncherEntry::Event->Subscribe<ChangeGameModeEventArgs>([this](const auto&) { LeaveIfModeChanged(); });
     LeaveIfModeChanged();
 }
 
 void ProcedureInGameRace::LeaveIfModeChanged() {
-    if (IsRaceMode() || std::exchange(_isChangeMode, true)) return;
+    if (IsRaceMode() || std::exchange(isChangeMode, true)) return;
     GameProgressMgr::Instance().Shutdown();
     BlockPlacer::Instance().ClearBuildGridData();
     GameLuncherEntry::Entity->HideAllLoadedEntities();
@@ -146,7 +146,7 @@ void ProcedureInGameRace::LeaveIfModeChanged() {
 }
 
 void ProcedureInGameRace::OnUpdate(float, float) {
-    if (_isChangeMode) ChangeState<ProcedurePreload>();
+    if (isChangeMode) ChangeState<ProcedurePreload>();
 }
 
 void ProcedureInGameRace::OnLeave(bool) { _modeChanged.Reset(); }

@@ -16,7 +16,7 @@ class ProcedurePreloadRace : public ProcedureBase {
     void OnLeave(bool isShutdown) override;
     void LoadAssets();
 
-    bool _isStartLoadAsset = false;
+    bool isStartLoadAsset = false;
     std::set<std::string> _awaited;  ///< asset paths
     std::vector<Subscription> _subscriptions;
 };
@@ -27,7 +27,7 @@ class ProcedureMainRace : public ProcedureBase {
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void FinishProgress(float fill);
 
-    bool _isLoadSceneCompleted = false;
+    bool isLoadSceneCompleted = false;
     Subscription _levelLoaded;
     Subscription _formOpened;
 };
@@ -39,7 +39,7 @@ class ProcedureInGameRace : public ProcedureBase {
     void OnLeave(bool isShutdown) override;
     void LeaveIfModeChanged();
 
-    bool _isChangeMode = false;
+    bool isChangeMode = false;
     Subscription _modeChanged;
 };
 

@@ -65,13 +65,15 @@ void AssemblyFromSetting() {
     }
 }
 
+void AssemblyCar(int uiLevel) { uiLevel < FirstLevelWithSavedLayout ? AssemblyFromDefault(uiLevel) : AssemblyFromSetting(); }
+
 }  // namespace
 
 void GameFsmStateBuild::OnEnter() {
     GameLuncherEntry::DataNode->SetData(GuideDataNodeDefine::DN_BuildFormClickStartBtn, false);
-    _nowShowUILevel = GameLuncherEntry::UserRacing->GetUILevelId();
+    nowShowUILevel = GameLuncherEntry::UserRacing->GetUILevelId();
     Owner().SetGameCompetitionState(GameCompetitionStateEnum::WaitStart);
-    Listen<OpenUIFormSuccessEventArgs>([this](const auto& event) { OnFormOpened(event); });
+    Listen<OpenUIFormSuccessEventArgs>([this](const auto& event) { OpenUIFormSuccessEvent(event); });
     Listen<BuildFormSwitchCarportEventArgs>([this](const auto& event) { OnSwitchCarport(event); });
 
     if (CameraFollower* camera = CameraFollower::Instance.Get()) {
@@ -79,7 +81,7 @@ void GameFsmStateBuild::OnEnter() {
         camera->ChangeToHomeView();
     }
     SlotGridCreator::Instance().Init();
-    _nowShowUILevel < FirstLevelWithSavedLayout ? AssemblyFromDefault(_nowShowUILevel) : AssemblyFromSetting();
+    AssemblyCar(nowShowUILevel);
     _buildFormId = OpenForm(UIFormId::BuildForm);
     if (_buildFormId) Machine().SetData(GameFsm::Data_BuildFormId, *_buildFormId);
 
@@ -97,7 +99,7 @@ void GameFsmStateBuild::OnLeave() {
     _readyToStart = false;
 }
 
-void GameFsmStateBuild::OnFormOpened(const OpenUIFormSuccessEventArgs& event) {
+void GameFsmStateBuild::OpenUIFormSuccessEvent(const OpenUIFormSuccessEventArgs& event) {
     if (auto* form = event.As<BuildForm>()) {
         Keep(form->StartEvent.Subscribe([this] { OnStartEvent(); }));
         StartGuideOfLevel();
@@ -118,7 +120,7 @@ void GameFsmStateBuild::StartGuideOfLevel() const {
         {setting.GuideChangeModeLevel, GameGuideGroupTypeEnum::GuideChangeGameMode},
     };
     for (const auto& [level, group] : groupsByLevel) {
-        if (level == _nowShowUILevel) return guide.StartGuideGroup(group);
+        if (level == nowShowUILevel) return guide.StartGuideGroup(group);
     }
 }
 

@@ -14,14 +14,14 @@ class GameFsmStateBuild : public GameFsmStateBase {
     void OnUpdate(float dt) override;
     void OnLeave() override;
 
-    void OnFormOpened(const OpenUIFormSuccessEventArgs& event);
+    void OpenUIFormSuccessEvent(const OpenUIFormSuccessEventArgs& event);
     void StartGuideOfLevel() const;
     void OnStartEvent();
     void OnSwitchCarport(const BuildFormSwitchCarportEventArgs& event);
 
     bool _readyToStart = false;
     std::optional<int> _buildFormId;
-    int _nowShowUILevel = 0;
+    int nowShowUILevel = 0;
 };
 
 }  // namespace rt::VyRace

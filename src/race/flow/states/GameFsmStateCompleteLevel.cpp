@@ -35,15 +35,15 @@ constexpr float PauseAfterBigClaim = 2;
 
 void GameFsmStateCompleteLevel::OnEnter() {
     _buttonsDue = _rewardChosen = false;
-    Listen<OpenUIFormSuccessEventArgs>([this](const auto& event) { OnFormOpened(event); });
+    Listen<OpenUIFormSuccessEventArgs>([this](const auto& event) { OpenUIFormSuccessEvent(event); });
     Listen<ParkOnCompleteLevelEventArgs>([this](const auto&) {
         AnalyticsLog::ReachTheFinishLine();
-        Play(Celebrate());
+        Play(ParkOnCompleteLevelEvent());
     });
 
-    _isFirstRank = Owner().AmIFirstRank;
-    _stage = LevelEnding::Instance ? LevelEnding::Instance->PlayerStage() : nullptr;
-    if (_stage) _stage->OpenDoor(_isFirstRank);
+    mIsFirstRank = Owner().AmIFirstRank;
+    mLevelEndingStage = LevelEnding::Instance ? LevelEnding::Instance->PlayerStage() : nullptr;
+    if (mLevelEndingStage) mLevelEndingStage->OpenDoor(mIsFirstRank);
 
     RaceUserComponent& user = *GameLuncherEntry::UserRacing;
     user.RecordComplatedLv(user.GetUILevelId());
@@ -53,7 +53,7 @@ void GameFsmStateCompleteLevel::OnEnter() {
     SoundComponent& sound = *GameLuncherEntry::Sound;
     UniversalSoundExtension::CloseCarEngine(sound, EngineFade);
     UniversalSoundExtension::StopMusic(sound);
-    UniversalSoundExtension::PlaySound(sound, _isFirstRank ? WinSound : SecondPlaceSound);
+    UniversalSoundExtension::PlaySound(sound, mIsFirstRank ? WinSound : SecondPlaceSound);
     _successForm = {};
     OpenForm(UIFormId::SuccessForm);
 }
@@ -67,7 +67,7 @@ void GameFsmStateCompleteLevel::OnLeave() {
     GameLuncherEntry::Ad->HideBannerAd();
 }
 
-void GameFsmStateCompleteLevel::OnFormOpened(const OpenUIFormSuccessEventArgs& event) {
+void GameFsmStateCompleteLevel::OpenUIFormSuccessEvent(const OpenUIFormSuccessEventArgs& event) {
     if (auto* form = event.As<SuccessForm>()) {
         _successForm = form;
         Keep(form->OnClickRewardBtnEvent.Subscribe(
@@ -82,15 +82,15 @@ void GameFsmStateCompleteLevel::Play(Routine sequence) {
     _sequence = Owner().StartRoutine(std::move(sequence));
 }
 
-Routine GameFsmStateCompleteLevel::Celebrate() {
-    if (CameraFollower* camera = CameraFollower::Instance.Get(); camera && _stage) {
-        _isFirstRank ? camera->ChangeToCompleteLevel() : camera->ChangeToCompleteLevel2nd();
+Routine GameFsmStateCompleteLevel::ParkOnCompleteLevelEvent() {
+    if (CameraFollower* camera = CameraFollower::Instance.Get(); camera && mLevelEndingStage) {
+        mIsFirstRank ? camera->ChangeToCompleteLevel() : camera->ChangeToCompleteLevel2nd();
     }
-    if (_stage && _isFirstRank) {
-        co_await Wait(_stage->MoveStage(true) + PauseAfterRise);
-        if (_stage) _stage->OpenBox();
+    if (mLevelEndingStage && mIsFirstRank) {
+        co_await Wait(mLevelEndingStage->MoveStage(true) + PauseAfterRise);
+        if (mLevelEndingStage) mLevelEndingStage->OpenBox();
         co_await Wait(PauseAfterBoxOpens);
-        if (_stage) _stage->ShowCoin(CoinsPerBurst);
+        if (mLevelEndingStage) mLevelEndingStage->ShowCoin(CoinsPerBurst);
         co_await Wait(PauseAfterCoins);
     } else {
         co_await Wait(PauseWithoutShow);
@@ -103,14 +103,14 @@ void GameFsmStateCompleteLevel::OnRewardChosen(int rewardType, int goldCount) {
     if (std::exchange(_rewardChosen, true)) return;
     AnalyticsLog::item_get_add_glod_Success(goldCount);
     if (rewardType != SuccessForm::MultipliedReward) return Play(PayPlainReward(goldCount));
-    if (_stage && _isFirstRank) return Play(PayRewardOnStage(goldCount));
+    if (mLevelEndingStage && mIsFirstRank) return Play(PayRewardOnStage(goldCount));
     GameLuncherEntry::UserRacing->AddGold(goldCount, true);
     OpenForm(UIFormId::Success2Form, goldCount);
 }
 
 Routine GameFsmStateCompleteLevel::PayPlainReward(int goldCount) {
     AnalyticsLog::game_complete(Owner().AmIFirstRank, false);
-    if (_stage) _stage->ClaimCoin();
+    if (mLevelEndingStage) mLevelEndingStage->ClaimCoin();
     GameLuncherEntry::UserRacing->AddGold(goldCount, true);
     co_await Wait(PauseAfterPlainClaim);
     if (GameLuncherEntry::UserRacing->GetUILevelId() >= FirstLevelWithInterstitial)
@@ -119,16 +119,16 @@ Routine GameFsmStateCompleteLevel::PayPlainReward(int goldCount) {
 }
 
 Routine GameFsmStateCompleteLevel::PayRewardOnStage(int goldCount) {
-    _stage->ShowCoin(CoinsPerBurst);
+    mLevelEndingStage->ShowCoin(CoinsPerBurst);
     co_await Wait(PauseBeforeBigClaim);
-    if (_stage) _stage->ClaimCoin();
+    if (mLevelEndingStage) mLevelEndingStage->ClaimCoin();
     GameLuncherEntry::UserRacing->AddGold(goldCount, true);
     co_await Wait(PauseAfterBigClaim);
     OnGotoNextLv();
 }
 
 void GameFsmStateCompleteLevel::OnGotoNextLv() {
-    if (_stage) _stage->ExitLevel();
+    if (mLevelEndingStage) mLevelEndingStage->ExitLevel();
     RaceUserComponent& user = *GameLuncherEntry::UserRacing;
     AnalyticsLog::game_unlock(user.GetUILevelId());
     user.AddLevelId();

@@ -15,21 +15,21 @@ class GameFsmStateCompleteLevel : public GameFsmStateBase {
     void OnUpdate(float dt) override;
     void OnLeave() override;
 
-    void OnFormOpened(const OpenUIFormSuccessEventArgs& event);
+    void OpenUIFormSuccessEvent(const OpenUIFormSuccessEventArgs& event);
     void OnRewardChosen(int rewardType, int goldCount);
     void OnGotoNextLv();
 
     /// Runs one of the routines below in place of the one before.
     void Play(Routine sequence);
-    Routine Celebrate();
+    Routine ParkOnCompleteLevelEvent();
     Routine PayPlainReward(int goldCount);
     Routine PayRewardOnStage(int goldCount);
 
-    bool _isFirstRank = false;
+    bool mIsFirstRank = false;
     bool _buttonsDue = false;
     bool _rewardChosen = false;
     Handle<SuccessForm> _successForm;
-    Handle<LevelEndingStage> _stage;  ///< none on a level without a finish area
+    Handle<LevelEndingStage> mLevelEndingStage;  ///< none on a level without a finish area
     RoutineHandle _sequence;
 };
 

@@ -45,7 +45,7 @@ void GameFsmStateLoadLevel::OnUpdate(float) {
 }
 
 void GameFsmStateUnloadLevel::OnEnter() {
-    _delayChangeInterval = UnloadSeconds;
+    delayChangeInterval = UnloadSeconds;
     Owner().ClearRacers();
     BlockPlacer::Instance().ClearBuildGridData();
     if (SplashView::Instance) SplashView::Instance->SetActivateState(true);
@@ -61,8 +61,8 @@ void GameFsmStateUnloadLevel::OnEnter() {
 }
 
 void GameFsmStateUnloadLevel::OnUpdate(float dt) {
-    _delayChangeInterval -= dt;
-    if (_delayChangeInterval < 0) ChangeState(GameFsmState::GameFsmStateHome);
+    delayChangeInterval -= dt;
+    if (delayChangeInterval < 0) ChangeState(GameFsmState::GameFsmStateHome);
 }
 
 }  // namespace rt::VyRace

@@ -27,7 +27,7 @@ class GameFsmStateUnloadLevel : public GameFsmStateBase {
     void OnEnter() override;
     void OnUpdate(float dt) override;
 
-    float _delayChangeInterval = 0;  ///< seconds left
+    float delayChangeInterval = 0;  ///< seconds left
 };
 
 }  // namespace rt::VyRace

@@ -31,17 +31,17 @@ constexpr float EngineFadeSeconds = 0.5f;
 
 void GameFsmStateMatchPlayer::OnEnter() {
     AnalyticsLog::game_continue();
-    _isCompletedMatch = !LevelReader::Instance().AICreator;
-    if (_isCompletedMatch) return;
+    isCompletedMatch = !LevelReader::Instance().AICreator;
+    if (isCompletedMatch) return;
     Listen<OpenUIFormSuccessEventArgs>([this](const OpenUIFormSuccessEventArgs& event) {
         auto* form = event.As<MatchPlayerForm>();
-        if (form && form->SerialId() == _matchPlayerFormId) Keep(form->OnMatchAnimFinished.Subscribe([this] { _isCompletedMatch = true; }));
+        if (form && form->SerialId() == _matchPlayerFormId) Keep(form->OnMatchAnimFinished.Subscribe([this] { isCompletedMatch = true; }));
     });
     _matchPlayerFormId = OpenForm(UIFormId::MatchPlayerForm);
 }
 
 void GameFsmStateMatchPlayer::OnUpdate(float) {
-    if (!_isCompletedMatch) return;
+    if (!isCompletedMatch) return;
     if (const int* buildFormId = Machine().GetData<int>(GameFsm::Data_BuildFormId)) CloseForm(*buildFormId);
     ChangeState(GameFsmState::GameFsmStateReadyToStart);
 }
@@ -75,7 +75,7 @@ void GameFsmStateReadyToStart::OnUpdate(float) {
 void GameFsmStatePlaying::OnEnter() {
     Listen(GameFsm::Event_Fail, [this] { ChangeState(GameFsmState::GameFsmStateFail); });
     Listen(GameFsm::Event_Complete, [this] { ChangeState(GameFsmState::GameFsmStateCompleteLevel); });
-    _gameFormUISerialId = OpenForm(UIFormId::GameForm);
+    gameFormUISerialId = OpenForm(UIFormId::GameForm);
     RaceEntityExtension::ShowCrown(*GameLuncherEntry::Entity, std::make_shared<RaceDefaultEntityData>(RaceEntityType::Crown));
 }
 
@@ -98,7 +98,7 @@ void GameFsmStatePlaying::OnLeave() {
     if (CameraFollower::Instance) CameraFollower::Instance->CloseRearviewCamera();
     if (const FormBase* pause = UniversalUIExtension::GetUIForm(*GameLuncherEntry::UI, UIFormId::GamePauseForm))
         CloseForm(pause->SerialId());
-    CloseForm(_gameFormUISerialId);
+    CloseForm(gameFormUISerialId);
     AnalyticsLog::item_get_add_glod_Road(0, true);
 }
 

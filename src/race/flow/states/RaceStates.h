@@ -12,7 +12,7 @@ class GameFsmStateMatchPlayer : public GameFsmStateBase {
     void OnUpdate(float dt) override;
 
     std::optional<int> _matchPlayerFormId;
-    bool _isCompletedMatch = false;
+    bool isCompletedMatch = false;
 };
 
 /// Shows the cars and waits until the player's is assembled.
@@ -31,7 +31,7 @@ class GameFsmStatePlaying : public GameFsmStateBase {
     void OnLeave() override;
     void UpdateMirror() const;
 
-    std::optional<int> _gameFormUISerialId;
+    std::optional<int> gameFormUISerialId;
 };
 
 /// The race is lost; the same level is loaded again when the player retries.

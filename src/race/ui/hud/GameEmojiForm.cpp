@@ -35,29 +35,29 @@ const char* DrawSprite(GameCarEmojiTypeEnum type) {
 }  // namespace
 
 void GameEmojiForm::Describe(Fields& fields) {
-    fields.Required("First", _first.Picture);
-    fields.Required("Second", _second.Picture);
+    fields.Required("First", imgEmojiFirst.Picture);
+    fields.Required("Second", imgEmojiSecond.Picture);
 }
 
 void GameEmojiForm::OnOpen(const std::any& userData) {
     RaceFormBase::OnOpen(userData);
     _rankChanged = GameLuncherEntry::Event->Subscribe<GameProgressRankChangedEventArgs>([this](const auto& event) {
         if (GameProgressMgr::Instance().GameCompetitionState() != GameCompetitionStateEnum::InTheRace) return;
-        DisplayEmojiAnim(_first, GameCarEmojiTypeEnum::Outdone, LeadChangeSeconds, *event.NewFirstPlayer, false);
-        DisplayEmojiAnim(_second, GameCarEmojiTypeEnum::BeOutdone, LeadChangeSeconds, *event.OldFirstPlayer, false);
+        DisplayEmojiAnim(imgEmojiFirst, GameCarEmojiTypeEnum::Outdone, LeadChangeSeconds, *event.NewFirstPlayer, false);
+        DisplayEmojiAnim(imgEmojiSecond, GameCarEmojiTypeEnum::BeOutdone, LeadChangeSeconds, *event.OldFirstPlayer, false);
     });
 }
 
 void GameEmojiForm::OnClose(bool isShutdown) {
     RaceFormBase::OnClose(isShutdown);
     _rankChanged.Reset();
-    Park(_first);
-    Park(_second);
+    Park(imgEmojiFirst);
+    Park(imgEmojiSecond);
 }
 
 void GameEmojiForm::ShowGameEndRankEmoji(const PlayerDataInGame& firstData, const PlayerDataInGame& secondData) {
-    DisplayEmojiAnim(_first, GameCarEmojiTypeEnum::Outdone, RaceEndSeconds, firstData, true);
-    DisplayEmojiAnim(_second, GameCarEmojiTypeEnum::BeOutdone, RaceEndSeconds, secondData, true);
+    DisplayEmojiAnim(imgEmojiFirst, GameCarEmojiTypeEnum::Outdone, RaceEndSeconds, firstData, true);
+    DisplayEmojiAnim(imgEmojiSecond, GameCarEmojiTypeEnum::BeOutdone, RaceEndSeconds, secondData, true);
 }
 
 void GameEmojiForm::Park(Emoji& emoji) {

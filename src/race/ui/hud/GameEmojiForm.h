@@ -35,8 +35,8 @@ private:
     void Follow(Node& picture, const Node& car) const;
     static void Park(Emoji& emoji);
 
-    Emoji _first;
-    Emoji _second;
+    Emoji imgEmojiFirst;
+    Emoji imgEmojiSecond;
     Subscription _rankChanged;
 };
 

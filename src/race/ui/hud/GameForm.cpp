@@ -20,29 +20,31 @@ const std::vector<Vec3> MirrorAppears{{0.3f, 1.5f, 1}, {2, 0.6f, 1}, {1, 1, 1}};
 const std::vector<Vec3> MirrorVanishes{{1.3f, 1.3f, 1}, {0, 0, 0}};
 constexpr float MirrorStepSeconds = 0.1f;
 
+void RestartClick() { UniversalUIExtension::OpenUIForm(*GameLuncherEntry::UI, UIFormId::GamePauseForm); }
+
 }  // namespace
 
 void GameForm::Describe(Fields& fields) {
     fields.Required("ReStartBtn", _reStartBtn);
     fields.Required("CdAnimCtrl", _cdAnimCtrl);
     fields.Required("BlockItemButtonGroup", _blockItemButtonGroup);
-    fields.Required("StartTip", _startTip);
-    fields.Required("RearviewMirror", _mirror);
-    fields.Required("RearviewMirrorImage", _mirrorImage);
+    fields.Required("StartTip", _StartTipObj);
+    fields.Required("RearviewMirror", _rectTrsRearviewMirror);
+    fields.Required("RearviewMirrorImage", _rawImgRearviewMirror);
 }
 
 void GameForm::OnInit(const std::any& userData) {
     RaceFormBase::OnInit(userData);
-    _reStartBtn->Clicked.Listen(*this, [] { UniversalUIExtension::OpenUIForm(*GameLuncherEntry::UI, UIFormId::GamePauseForm); });
+    _reStartBtn->Clicked.Listen(*this, RestartClick);
 }
 
 void GameForm::OnOpen(const std::any& userData) {
     RaceFormBase::OnOpen(userData);
-    _lastMirrorState = false;
-    for (Node* node : {_mirror.Get(), &_reStartBtn->GetNode(), _startTip.Get()}) node->SetActive(false);
+    lastMirrorState = false;
+    for (Node* node : {_rectTrsRearviewMirror.Get(), &_reStartBtn->GetNode(), _StartTipObj.Get()}) node->SetActive(false);
     GameProgressMgr::Instance().SetGameCompetitionState(GameCompetitionStateEnum::WaitFight);
     _cdAnimCtrl->StartAnim([this] { StartRacing(); });
-    if (CameraFollower::Instance) _mirrorImage->Source = CameraFollower::Instance->GetRearviewCameraRender();
+    if (CameraFollower::Instance) _rawImgRearviewMirror->Source = CameraFollower::Instance->GetRearviewCameraRender();
     UniversalUIExtension::OpenUIForm(*GameLuncherEntry::UI, UIFormId::GameEmojiForm);
     _mirrorRequests = GameLuncherEntry::Event->Subscribe<UserCarRearviewMirrorEventArgs>(
         [this](const auto& event) { OnUpdateUserCarMirrorState(event); });
@@ -52,13 +54,13 @@ void GameForm::StartRacing() {
     GameProgressMgr& progress = GameProgressMgr::Instance();
     progress.SetGameCompetitionState(GameCompetitionStateEnum::InTheRace);
     _reStartBtn->GetNode().SetActive(true);
-    _startTip->SetActive(true);
+    _StartTipObj->SetActive(true);
     if (progress.PlayerDataInGame && progress.PlayerDataInGame->Entity)
         _blockItemButtonGroup->Show(progress.PlayerDataInGame->Entity->GetItems());
 }
 
 void GameForm::OnClose(bool isShutdown) {
-    _mirrorImage->Source = nullptr;
+    _rawImgRearviewMirror->Source = nullptr;
     _mirrorRequests.Reset();
     // The camera waits to hear that the mirror has gone, and this instance may not last until then.
     _mirrorAnim.Complete();
@@ -67,22 +69,22 @@ void GameForm::OnClose(bool isShutdown) {
     GameLuncherEntry::Ad->HideBannerAd();
 }
 
-void GameForm::OnCover() { _startTip->SetActive(false); }
+void GameForm::OnCover() { _StartTipObj->SetActive(false); }
 
 void GameForm::OnReveal() {
-    if (!_cdAnimCtrl->IsPlaying()) _startTip->SetActive(true);
+    if (!_cdAnimCtrl->IsPlaying()) _StartTipObj->SetActive(true);
 }
 
 void GameForm::OnUpdateUserCarMirrorState(const UserCarRearviewMirrorEventArgs& event) {
-    if (std::exchange(_lastMirrorState, event.mirrorState) == event.mirrorState) return;
+    if (std::exchange(lastMirrorState, event.mirrorState) == event.mirrorState) return;
     _mirrorAnim.Kill();
-    _mirror->SetActive(true);
-    _mirror->SetLocalScale(Vec3(1));
+    _rectTrsRearviewMirror->SetActive(true);
+    _rectTrsRearviewMirror->SetLocalScale(Vec3(1));
     const Sequence wobble(*this);
     for (const Vec3 scale : event.mirrorState ? MirrorAppears : MirrorVanishes)
-        wobble.Append(_mirror->TweenScale(scale, MirrorStepSeconds));
+        wobble.Append(_rectTrsRearviewMirror->TweenScale(scale, MirrorStepSeconds));
     _mirrorAnim = wobble.OnComplete([this, event] {
-        _mirror->SetActive(event.mirrorState);
+        _rectTrsRearviewMirror->SetActive(event.mirrorState);
         if (event.OnAnimFinishedAction) event.OnAnimFinishedAction();
     });
 }

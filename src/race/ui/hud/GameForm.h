@@ -34,11 +34,11 @@ private:
     Handle<VyButton> _reStartBtn;
     Handle<GameStartCDAnim> _cdAnimCtrl;
     Handle<BlockItemButtonGroup> _blockItemButtonGroup;
-    Handle<Node> _startTip;
-    Handle<Node> _mirror;
-    Handle<RawImage> _mirrorImage;
+    Handle<Node> _StartTipObj;
+    Handle<Node> _rectTrsRearviewMirror;
+    Handle<RawImage> _rawImgRearviewMirror;
 
-    bool _lastMirrorState = false;
+    bool lastMirrorState = false;
     Tween _mirrorAnim;
     Subscription _mirrorRequests;
 };

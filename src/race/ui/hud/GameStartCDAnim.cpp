@@ -22,41 +22,41 @@ constexpr int GoSound = 16;
 }  // namespace
 
 void GameStartCDAnim::Describe(Fields& fields) {
-    fields("NumberSprites", _cdNumberSpriteArray);
-    fields.Required("Number", _iconNumber);
-    fields.Required("Go", _go);
+    fields("NumberSprites", cdNumberSpriteArray);
+    fields.Required("Number", iconNumber);
+    fields.Required("Go", imgGo);
 }
 
 void GameStartCDAnim::StartAnim(std::function<void()> onComplatedAction) {
-    _cdSeq.Kill();
+    cdSeq.Kill();
     GetNode().SetActive(true);
-    _go->SetActive(false);
-    _iconNumber->GetNode().SetActive(false);
+    imgGo->SetActive(false);
+    iconNumber->GetNode().SetActive(false);
 
     const Sequence countdown(*this);
-    for (const auto& number : std::views::reverse(_cdNumberSpriteArray)) {
+    for (const auto& number : std::views::reverse(cdNumberSpriteArray)) {
         countdown.AppendCallback([this, number] { ShowNumber(number); });
-        countdown.Append(_iconNumber->GetNode().TweenLocalY(0, MoveSeconds).Ease(Easing::Linear)).AppendInterval(HoldSeconds);
+        countdown.Append(iconNumber->GetNode().TweenLocalY(0, MoveSeconds).Ease(Easing::Linear)).AppendInterval(HoldSeconds);
     }
     countdown.AppendCallback([this] { ShowGo(); });
-    countdown.Append(_go->TweenScale(GoTo, MoveSeconds).Ease(Easing::Linear)).AppendInterval(HoldSeconds);
-    _cdSeq = countdown.OnComplete([this, then = std::move(onComplatedAction)] {
+    countdown.Append(imgGo->TweenScale(GoTo, MoveSeconds).Ease(Easing::Linear)).AppendInterval(HoldSeconds);
+    cdSeq = countdown.OnComplete([this, then = std::move(onComplatedAction)] {
         GetNode().SetActive(false);
         if (then) then();
     });
 }
 
 void GameStartCDAnim::ShowNumber(const std::shared_ptr<Sprite>& number) {
-    _iconNumber->OverrideSprite = number;
-    _iconNumber->GetNode().SetLocalPosition(DropFrom);
-    _iconNumber->GetNode().SetActive(true);
+    iconNumber->OverrideSprite = number;
+    iconNumber->GetNode().SetLocalPosition(DropFrom);
+    iconNumber->GetNode().SetActive(true);
     UniversalSoundExtension::PlaySound(*GameLuncherEntry::Sound, NumberSound);
 }
 
 void GameStartCDAnim::ShowGo() {
-    _iconNumber->GetNode().SetActive(false);
-    _go->SetLocalScale(GoFrom);
-    _go->SetActive(true);
+    iconNumber->GetNode().SetActive(false);
+    imgGo->SetLocalScale(GoFrom);
+    imgGo->SetActive(true);
     UniversalSoundExtension::PlaySound(*GameLuncherEntry::Sound, GoSound);
 }
 

@@ -21,17 +21,17 @@ public:
 
     /// Shows its node, counts down and hides it again. Being disabled on the way drops the action.
     void StartAnim(std::function<void()> onComplatedAction);
-    bool IsPlaying() const { return _cdSeq.IsPlaying(); }
+    bool IsPlaying() const { return cdSeq.IsPlaying(); }
 
 private:
-    void OnDisable() override { _cdSeq.Kill(); }
+    void OnDisable() override { cdSeq.Kill(); }
     void ShowNumber(const std::shared_ptr<Sprite>& number);
     void ShowGo();
 
-    std::vector<std::shared_ptr<Sprite>> _cdNumberSpriteArray;  ///< from one upwards
-    Handle<Image> _iconNumber;
-    Handle<Node> _go;
-    Tween _cdSeq;
+    std::vector<std::shared_ptr<Sprite>> cdNumberSpriteArray;  ///< from one upwards
+    Handle<Image> iconNumber;
+    Handle<Node> imgGo;
+    Tween cdSeq;
 };
 
 }  // namespace rt::VyRace

@@ -18,8 +18,8 @@ void GamingRankView::Describe(Fields& fields) {
     fields.Required("LeftLevelLabel", _leftLevelLabel);
     fields.Required("RightLevelLabel", _rightLevelLabel);
     fields.Required("Bar", _barImg);
-    fields.Required("You", _you);
-    fields.Required("Ai", _ai);
+    fields.Required("You", _youTransform);
+    fields.Required("Ai", _aiTransform);
 }
 
 void GamingRankView::OnEnable() {
@@ -32,9 +32,9 @@ void GamingRankView::OnLateUpdate() {
     const GameProgressMgr& race = GameProgressMgr::Instance();
     if (!race.PlayerDataInGame) return;
     _barImg->FillAmount = race.PlayerDataInGame->GetLevelProgressFromStartToEnd();
-    Place(*_you, _barImg->FillAmount);
-    _ai->GetNode().SetActive(!race.AiDataInGames().empty());
-    if (!race.AiDataInGames().empty()) Place(*_ai, race.AiDataInGames().front()->GetLevelProgressFromStartToEnd());
+    Place(*_youTransform, _barImg->FillAmount);
+    _aiTransform->GetNode().SetActive(!race.AiDataInGames().empty());
+    if (!race.AiDataInGames().empty()) Place(*_aiTransform, race.AiDataInGames().front()->GetLevelProgressFromStartToEnd());
 }
 
 void GamingRankView::Place(RectTransform& marker, float progress) const {
@@ -44,7 +44,7 @@ void GamingRankView::Place(RectTransform& marker, float progress) const {
 void LevelProgressionVIew::Describe(Fields& fields) {
     fields.Required("LeftTheme", _leftThemeImg);
     fields.Required("RightTheme", _rightThemeImg);
-    fields.Required("Progress", _lvProgressValue);
+    fields.Required("Progress", mLvProgressValue);
     fields("SpriteAtlasName", SpriteAtlasName);
 }
 
@@ -54,7 +54,7 @@ void LevelProgressionVIew::ShowLevelSection() {
     if (!themes) return;
     const auto& [current, next] = *themes;
     const auto [start, end] = current.LvRanges;
-    _lvProgressValue->FillAmount = MathUtil::DivToFloat(user.GetCurLogicLevelId() - start + 1, end - start + 1);
+    mLvProgressValue->FillAmount = MathUtil::DivToFloat(user.GetCurLogicLevelId() - start + 1, end - start + 1);
     UniversalUIExtension::SetOverSprite(*_leftThemeImg, SpriteAtlasName, current.ThemeIconName);
     UniversalUIExtension::SetOverSprite(*_rightThemeImg, SpriteAtlasName, next.ThemeIconName);
 }

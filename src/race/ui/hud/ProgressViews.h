@@ -27,8 +27,8 @@ private:
     Handle<Text> _leftLevelLabel;
     Handle<Text> _rightLevelLabel;
     Handle<Image> _barImg;
-    Handle<RectTransform> _you;
-    Handle<RectTransform> _ai;
+    Handle<RectTransform> _youTransform;
+    Handle<RectTransform> _aiTransform;
 };
 
 /// How far the player is through the levels of the current theme, between its icon and the next theme's.
@@ -45,7 +45,7 @@ private:
 
     Handle<Image> _leftThemeImg;
     Handle<Image> _rightThemeImg;
-    Handle<Image> _lvProgressValue;
+    Handle<Image> mLvProgressValue;
 };
 
 /// A block's picture filling up on the way to being unlocked.

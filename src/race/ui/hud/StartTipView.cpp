@@ -18,23 +18,23 @@ constexpr float EngineStopSeconds = 0.5f;
 }  // namespace
 
 void StartTipView::Describe(Fields& fields) {
-    fields.Required("StateIdle", _stateIdle);
-    fields.Required("StateGo", _stateGo);
-    fields.Required("Button", _btnClick);
+    fields.Required("StateIdle", state_idle);
+    fields.Required("StateGo", state_go);
+    fields.Required("Button", btnClick);
 }
 
 void StartTipView::SetIsGoing(bool going) {
-    _isGoing = going;
-    _stateGo->SetActive(going);
-    _stateIdle->SetActive(!going);
+    mIsGoing = going;
+    state_go->SetActive(going);
+    state_idle->SetActive(!going);
     GameProgressMgr::Instance().IsTouchDownScooter = going;
 }
 
 void StartTipView::OnEnable() {
     SetIsGoing(false);
-    _subscriptions.push_back(_btnClick->OnClickDownEvent.Subscribe([this] { Hold(true); }));
-    _subscriptions.push_back(_btnClick->OnClickUpEvent.Subscribe([this] { Hold(false); }));
-    _subscriptions.push_back(GameLuncherEntry::Event->Subscribe<OpenUIFormSuccessEventArgs>([this](const auto&) { Hold(false); }));
+    _subscriptions.push_back(btnClick->OnClickDownEvent.Subscribe([this] { OnHoldDown(); }));
+    _subscriptions.push_back(btnClick->OnClickUpEvent.Subscribe([this] { OnHoldUp(); }));
+    _subscriptions.push_back(GameLuncherEntry::Event->Subscribe<OpenUIFormSuccessEventArgs>([this](const auto&) { OnHoldUp(); }));
 }
 
 void StartTipView::OnDisable() {
@@ -44,10 +44,15 @@ void StartTipView::OnDisable() {
     if (GameLuncherEntry::Sound) UniversalSoundExtension::CloseCarEngine(*GameLuncherEntry::Sound, EngineStopSeconds);
 }
 
-void StartTipView::Hold(bool held) {
-    SetIsGoing(held);
-    UniversalSoundExtension::PlayCarEngine(*GameLuncherEntry::Sound, held, EngineChangeSeconds);
-    if (held) GameLuncherEntry::DataNode->SetData(GuideDataNodeDefine::DN_GameFormAccBtnIsDisplay, true);
+void StartTipView::OnHoldDown() {
+    SetIsGoing(true);
+    UniversalSoundExtension::PlayCarEngine(*GameLuncherEntry::Sound, true, EngineChangeSeconds);
+    GameLuncherEntry::DataNode->SetData(GuideDataNodeDefine::DN_GameFormAccBtnIsDisplay, true);
+}
+
+void StartTipView::OnHoldUp() {
+    SetIsGoing(false);
+    UniversalSoundExtension::PlayCarEngine(*GameLuncherEntry::Sound, false, EngineChangeSeconds);
 }
 
 }  // namespace rt::VyRace

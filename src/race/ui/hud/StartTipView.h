@@ -25,18 +25,19 @@ class StartTipView : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    bool IsGoing() const { return _isGoing; }
+    bool IsGoing() const { return mIsGoing; }
     void SetIsGoing(bool going);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Hold(bool held);
+    void OnHoldDown();
+    void OnHoldUp();
 
-    Handle<Node> _stateIdle;
-    Handle<Node> _stateGo;
-    Handle<PointerButton> _btnClick;
-    bool _isGoing = false;
+    Handle<Node> state_idle;
+    Handle<Node> state_go;
+    Handle<PointerButton> btnClick;
+    bool mIsGoing = false;
     std::vector<Subscription> _subscriptions;
 };
 

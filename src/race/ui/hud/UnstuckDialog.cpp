@@ -29,34 +29,35 @@ CarBuilderEntity* PlayerCar() {
 
 void UnstuckDialog::Describe(Fields& fields) {
     fields.Required("UnstuckButton", _unstuckBtn);
-    fields.Required("Countdown", _imgUnstuckBg);
-    fields.Required("Label", _txtUnstuck);
-    fields("ShowWidth", _showWidth);
+    fields.Required("Countdown", imgUnstuckBg);
+    fields.Required("Label", txtUnstuck);
+    fields("ShowWidth", showWidth);
 }
 
 RectTransform& UnstuckDialog::Frame() const { return GetNode().GetOrAdd<RectTransform>(); }
 
 void UnstuckDialog::OnCreate() {
-    _carTrapped = GameLuncherEntry::Event->Subscribe<CarTrappedEventArgs>([this](const auto& event) { OnCarTrapped(event.IsTrapped); });
+    _carTrapped = GameLuncherEntry::Event->Subscribe<CarTrappedEventArgs>(
+        [this](const auto& event) { StaticCarTrappedDetectionOnStaticCarTrappedEvent(event.IsTrapped); });
     _unstuckBtn->Clicked.Listen(*this, [this] {
-        _imgUnstuckBg->GetNode().SetActive(false);
+        imgUnstuckBg->GetNode().SetActive(false);
         SetNewPos(false);
     });
 }
 
-void UnstuckDialog::OnEnable() { Frame().SetAnchoredPosition({-_showWidth, Frame().AnchoredPosition().y}); }
+void UnstuckDialog::OnEnable() { Frame().SetAnchoredPosition({-showWidth, Frame().AnchoredPosition().y}); }
 
 void UnstuckDialog::OnDisable() {
     _isOpen = false;
     _mover.Kill();
-    _unstuckAnimSeq.Kill();
+    unstuckAnimSeq.Kill();
 }
 
 void UnstuckDialog::OnUpdate() {
     if (Input::WasKeyPressed("U")) Show();
 }
 
-void UnstuckDialog::OnCarTrapped(bool isTrapped) {
+void UnstuckDialog::StaticCarTrappedDetectionOnStaticCarTrappedEvent(bool isTrapped) {
     CarBuilderEntity* car = PlayerCar();
     if (car && car->GetNearnestSafeposition() != Vec3(0)) isTrapped ? Show() : Dismiss();
 }
@@ -64,17 +65,17 @@ void UnstuckDialog::OnCarTrapped(bool isTrapped) {
 void UnstuckDialog::Show() {
     if (!IsLive() || std::exchange(_isOpen, true)) return;
     AnalyticsLog::game_foul();
-    _imgUnstuckBg->GetNode().SetActive(true);
-    _imgUnstuckBg->FillAmount = 1;
-    UniversalUIExtension::SetLocalText(*_txtUnstuck, "YES!");
-    Slide(_showWidth);
+    imgUnstuckBg->GetNode().SetActive(true);
+    imgUnstuckBg->FillAmount = 1;
+    UniversalUIExtension::SetLocalText(*txtUnstuck, "YES!");
+    Slide(showWidth);
     _mover.OnComplete([this] { StartAutoUnstuck(); });
 }
 
 void UnstuckDialog::Dismiss() {
     if (!std::exchange(_isOpen, false)) return;
-    _unstuckAnimSeq.Kill();
-    Slide(-_showWidth);
+    unstuckAnimSeq.Kill();
+    Slide(-showWidth);
 }
 
 void UnstuckDialog::Slide(float toX) {
@@ -84,9 +85,9 @@ void UnstuckDialog::Slide(float toX) {
 
 void UnstuckDialog::StartAutoUnstuck() {
     const Sequence countdown(*this);
-    countdown.Append(_imgUnstuckBg->TweenFillAmount(0, CountdownSeconds).Ease(Easing::Linear));
+    countdown.Append(imgUnstuckBg->TweenFillAmount(0, CountdownSeconds).Ease(Easing::Linear));
     for (const auto& [scale, seconds] : Pulse) countdown.Append(_unstuckBtn->GetNode().TweenScale(scale, seconds));
-    _unstuckAnimSeq = countdown.OnComplete([this] { SetNewPos(true); });
+    unstuckAnimSeq = countdown.OnComplete([this] { SetNewPos(true); });
 }
 
 void UnstuckDialog::SetNewPos(bool isAuto) {

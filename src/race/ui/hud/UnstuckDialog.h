@@ -28,21 +28,21 @@ private:
     void OnUpdate() override;
 
     /// Ignored while there is no checkpoint ahead of the player's car.
-    void OnCarTrapped(bool isTrapped);
+    void StaticCarTrappedDetectionOnStaticCarTrappedEvent(bool isTrapped);
     void Slide(float toX);
     void StartAutoUnstuck();
     void SetNewPos(bool isAuto);
     RectTransform& Frame() const;
 
     Handle<VyButton> _unstuckBtn;
-    Handle<Image> _imgUnstuckBg;
-    Handle<Text> _txtUnstuck;
-    float _showWidth = 210;  ///< canvas units: it rests at this anchored x, and hides at its opposite
+    Handle<Image> imgUnstuckBg;
+    Handle<Text> txtUnstuck;
+    float showWidth = 210;  ///< canvas units: it rests at this anchored x, and hides at its opposite
 
     bool _isOpen = false;
     Subscription _carTrapped;
     Tween _mover;
-    Tween _unstuckAnimSeq;
+    Tween unstuckAnimSeq;
 };
 
 }  // namespace rt::VyRace

@@ -13,6 +13,11 @@ namespace {
 
 bool Won() { return GameProgressMgr::Instance().AmIFirstRank; }
 
+void OnRetryClick() {
+    GameLuncherEntry::Ad->ShowInterstitial("重新开始");
+    GameProgressMgr::Instance().FinishGame(GameFinish::Fail);
+}
+
 }  // namespace
 
 int RaceResult::Gold() {
@@ -28,13 +33,13 @@ std::string RaceResult::RewardText() {
 }
 
 void Success2Form::Describe(Fields& fields) {
-    fields.Required("Sure", _btnSure);
-    fields.Required("GoldCount", _txtGoldCount);
+    fields.Required("Sure", btnSure);
+    fields.Required("GoldCount", txtGoldCount);
 }
 
 void Success2Form::OnInit(const std::any& userData) {
     RaceFormBase::OnInit(userData);
-    _btnSure->Clicked.Listen(*this, [this] {
+    btnSure->Clicked.Listen(*this, [this] {
         Close();
         OnClickBtnSureEvent.Emit();
         OnClickBtnSureEvent.Clear();
@@ -44,24 +49,21 @@ void Success2Form::OnInit(const std::any& userData) {
 void Success2Form::OnOpen(const std::any& userData) {
     RaceFormBase::OnOpen(userData);
     const int* gold = std::any_cast<int>(&userData);
-    _txtGoldCount->SetText(fmt::format("x{}", gold ? *gold : 0));
+    txtGoldCount->SetText(fmt::format("x{}", gold ? *gold : 0));
 }
 
 void FailForm::OnInit(const std::any& userData) {
     RaceFormBase::OnInit(userData);
     FindComponents("RetryBtn", _retryBtn);
     if (!_retryBtn) return;
-    _retryBtn->Clicked.Listen(*this, [] {
-        GameLuncherEntry::Ad->ShowInterstitial("重新开始");
-        GameProgressMgr::Instance().FinishGame(GameFinish::Fail);
-    });
+    _retryBtn->Clicked.Listen(*this, OnRetryClick);
 }
 
 void CompleteLevelForm::Describe(Fields& fields) {
     fields.Required("NextBtn", _nextBtn);
     fields.Required("Btns", _btns);
-    fields.Required("Title1st", _title1st);
-    fields.Required("Title2nd", _title2nd);
+    fields.Required("Title1st", _title1stLabel);
+    fields.Required("Title2nd", _title2ndLabel);
     fields.Required("Rank", _rankLabel);
     fields.Required("ClaimGoldLabel", _claimGoldLabel);
     fields.Required("WinStreamers", _winParticle);
@@ -75,8 +77,8 @@ void CompleteLevelForm::OnInit(const std::any& userData) {
 void CompleteLevelForm::OnOpen(const std::any& userData) {
     RaceFormBase::OnOpen(userData);
     _btns->SetActive(false);
-    _title1st->SetActive(Won());
-    _title2nd->SetActive(!Won());
+    _title1stLabel->SetActive(Won());
+    _title2ndLabel->SetActive(!Won());
     _winParticle->SetActive(Won());
     _rankLabel->SetText(RaceResult::Title());
     _claimGoldLabel->SetText(RaceResult::RewardText());

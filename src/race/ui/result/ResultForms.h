@@ -30,8 +30,8 @@ private:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
 
-    Handle<VyButton> _btnSure;
-    Handle<Text> _txtGoldCount;
+    Handle<VyButton> btnSure;
+    Handle<Text> txtGoldCount;
 };
 
 /// Offers the retry of a lost race.
@@ -56,8 +56,8 @@ private:
 
     Handle<VyButton> _nextBtn;
     Handle<Node> _btns;
-    Handle<Node> _title1st;
-    Handle<Node> _title2nd;
+    Handle<Node> _title1stLabel;
+    Handle<Node> _title2ndLabel;
     Handle<Text> _rankLabel;
     Handle<Text> _claimGoldLabel;
     Handle<Node> _winParticle;

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int FirstLevelWithBar = 5;
 /// The edges of the bar's segments, as the arrow's local x.
-constexpr std::array RewardArrowPosXs{-460.f, -360.f, -224.f, -84.f, 90.f, 230.f, 360.f, 450.f};
-constexpr std::array RewardRateValues{2, 3, 4, 5, 4, 3, 2};
+constexpr std::array mRewardArrowPosXs{-460.f, -360.f, -224.f, -84.f, 90.f, 230.f, 360.f, 450.f};
+constexpr std::array mRewardRateValues{2, 3, 4, 5, 4, 3, 2};
 constexpr Vec3 MarkedScale{1.4f, 1.4f, 1};
 constexpr float LightReach = 340;  ///< canvas units to either side
 
@@ -41,36 +41,36 @@ void SetLocalX(Node& node, float x) { node.SetLocalPosition({x, node.LocalPositi
 }  // namespace
 
 void SuccessForm::Describe(Fields& fields) {
-    fields.Required("RankDesc", _txtRankDesc);
+    fields.Required("RankDesc", mTxtRankDesc);
     fields.Required("Confetti", _confetti);
-    fields.Required("RewardNode", _rewardNode);
-    fields.Required("RewardBar", _rewardBar);
-    fields.Required("Arrow", _arrow);
-    fields.Required("MainReward", _btnMainReward);
-    fields.Required("SubReward", _btnSubReward);
-    fields.Required("RewardRate", _txtRewardRate);
-    fields.Required("CoinCount", _txtCoinCount);
-    fields.Required("AdvanceEffect", _advanceEffect);
-    fields.Required("EffectLight", _effectLight);
-    fields.Required("RewardNode2", _rewardNode2);
-    fields.Required("Node2GoldCount", _txtNode2GoldCount);
-    fields.Required("GetNode2Reward", _btnGetNode2Reward);
+    fields.Required("RewardNode", mObjRewardNode);
+    fields.Required("RewardBar", mImgRewardBar);
+    fields.Required("Arrow", mImgRewardBarArrow);
+    fields.Required("MainReward", mBtnMainReward);
+    fields.Required("SubReward", mBtnSubReward);
+    fields.Required("RewardRate", mTxtRewardRate);
+    fields.Required("CoinCount", mTxtCoinCount);
+    fields.Required("AdvanceEffect", mObjAdvanceEffect);
+    fields.Required("EffectLight", trsEffectLight);
+    fields.Required("RewardNode2", mObjRewardNode2);
+    fields.Required("Node2GoldCount", mTxtNode2GoldCount);
+    fields.Required("GetNode2Reward", mBtnGetNode2Reward);
 }
 
 void SuccessForm::OnInit(const std::any& userData) {
     RaceFormBase::OnInit(userData);
-    _btnMainReward->Clicked.Listen(*this, [this] { OnClickBtnMainReward(); });
-    for (const auto& button : {_btnSubReward, _btnGetNode2Reward})
+    mBtnMainReward->Clicked.Listen(*this, [this] { OnClickBtnMainReward(); });
+    for (const auto& button : {mBtnSubReward, mBtnGetNode2Reward})
         button->Clicked.Listen(*this, [this] { Claim(PlainReward, RaceResult::Gold(), 1); });
 }
 
 void SuccessForm::OnOpen(const std::any& userData) {
     RaceFormBase::OnOpen(userData);
-    _txtRankDesc->SetText(RaceResult::Title());
+    mTxtRankDesc->SetText(RaceResult::Title());
     _confetti->SetActive(IsFirst());
-    _rewardNode->SetActive(false);
-    _rewardNode2->SetActive(false);
-    _hadGetReward = false;
+    mObjRewardNode->SetActive(false);
+    mObjRewardNode2->SetActive(false);
+    hadGetReward = false;
 }
 
 void SuccessForm::OnClose(bool isShutdown) {
@@ -81,57 +81,62 @@ void SuccessForm::OnClose(bool isShutdown) {
 
 void SuccessForm::ShowRewardBtns() {
     if (GameLuncherEntry::UserRacing->GetUILevelId() < FirstLevelWithBar) {
-        _txtNode2GoldCount->SetText(RaceResult::RewardText());
-        return _rewardNode2->SetActive(true);
+        mTxtNode2GoldCount->SetText(RaceResult::RewardText());
+        return mObjRewardNode2->SetActive(true);
     }
-    _rewardNode->SetActive(true);
+    mObjRewardNode->SetActive(true);
     ClearRewardArrowAnim();
     ShowMainRewardBtn();
-    _btnSubReward->GetNode().SetActive(false);
-    Sequence(*this).AppendInterval(PlainButtonDelay).AppendCallback([this] { _btnSubReward->GetNode().SetActive(true); });
+    ShowSubRewardBtn();
+}
+
+void SuccessForm::ShowSubRewardBtn() {
+    mBtnSubReward->GetNode().SetActive(false);
+    Sequence(*this).AppendInterval(PlainButtonDelay).AppendCallback([this] { mBtnSubReward->GetNode().SetActive(true); });
 }
 
 void SuccessForm::ShowMainRewardBtn() {
-    _advanceEffect->SetActive(IsShowAdvanceReward());
-    if (Image* face = _btnMainReward->TargetImage()) {
+    mObjAdvanceEffect->SetActive(IsShowAdvanceReward());
+    if (Image* face = mBtnMainReward->TargetImage()) {
         face->OverrideSprite = nullptr;
         if (!IsShowAdvanceReward()) UniversalUIExtension::SetOverSprite(*face, "AtlasLevelProgress", "ordinary_btn");
     }
-    SetLocalX(*_effectLight, -LightReach);
+    SetLocalX(*trsEffectLight, -LightReach);
     Sequence(*this)
-        .Append(_effectLight->TweenLocalX(LightReach, LightSweep).Ease(Easing::Linear))
+        .Append(trsEffectLight->TweenLocalX(LightReach, LightSweep).Ease(Easing::Linear))
         .AppendInterval(LightRest)
         .Loops(Tween::Forever);
 
-    SetLocalX(*_arrow, RewardArrowPosXs.front());
+    SetLocalX(*mImgRewardBarArrow, mRewardArrowPosXs.front());
     FollowArrow();
     Sequence(*this)
-        .Append(_arrow->TweenLocalX(RewardArrowPosXs.back(), ArrowSweep).Ease(Easing::Linear))
+        .Append(mImgRewardBarArrow->TweenLocalX(mRewardArrowPosXs.back(), ArrowSweep).Ease(Easing::Linear))
         .Loops(Tween::Forever, LoopType::Yoyo)
         .OnUpdate([this] { FollowArrow(); });
 }
 
 void SuccessForm::FollowArrow() {
     // An edge belongs to the segment on its left.
-    const auto innerEdges = std::span(RewardArrowPosXs).subspan(1, RewardRateValues.size() - 1);
-    _rewardArrowStandIndex = static_cast<int>(std::ranges::lower_bound(innerEdges, _arrow->LocalPosition().x) - innerEdges.begin());
-    for (int mark = 0; mark < _rewardBar->ChildCount(); ++mark)
-        _rewardBar->Child(mark)->SetLocalScale(mark == _rewardArrowStandIndex ? MarkedScale : Vec3(1));
-    const int rate = RewardRateValues[_rewardArrowStandIndex];
-    UniversalUIExtension::SetLocalText(*_txtRewardRate, "Get {0}x", rate);
-    _txtCoinCount->SetText(std::to_string(rate * RaceResult::Gold()));
+    const auto innerEdges = std::span(mRewardArrowPosXs).subspan(1, mRewardRateValues.size() - 1);
+    mRewardArrowStandIndex =
+        static_cast<int>(std::ranges::lower_bound(innerEdges, mImgRewardBarArrow->LocalPosition().x) - innerEdges.begin());
+    for (int mark = 0; mark < mImgRewardBar->ChildCount(); ++mark)
+        mImgRewardBar->Child(mark)->SetLocalScale(mark == mRewardArrowStandIndex ? MarkedScale : Vec3(1));
+    const int rate = mRewardRateValues[mRewardArrowStandIndex];
+    UniversalUIExtension::SetLocalText(*mTxtRewardRate, "Get {0}x", rate);
+    mTxtCoinCount->SetText(std::to_string(rate * RaceResult::Gold()));
 }
 
 void SuccessForm::ClearRewardArrowAnim() {
     Tween::KillAll(*this);
-    _btnSubReward->GetNode().SetActive(true);
+    mBtnSubReward->GetNode().SetActive(true);
 }
 
 void SuccessForm::OnClickBtnMainReward() {
-    if (_hadGetReward) return;
+    if (hadGetReward) return;
     ClearRewardArrowAnim();
     AnalyticsLog::game_complete(IsFirst(), true);
-    const int rate = RewardRateValues[_rewardArrowStandIndex];
+    const int rate = mRewardRateValues[mRewardArrowStandIndex];
     const int gold = RaceResult::Gold();
     Log::Info("激励倍率rateValue={0} ;gold={1} ;GetGold={2}", rate, gold, GameLuncherEntry::UserRacing->GetGold());
     const auto payOut = [form = Handle<SuccessForm>(this), opening = SerialId(), gold, rate] {
@@ -142,10 +147,10 @@ void SuccessForm::OnClickBtnMainReward() {
 }
 
 void SuccessForm::Claim(int rewardType, int goldCount, int rate) {
-    if (std::exchange(_hadGetReward, true)) return;
+    if (std::exchange(hadGetReward, true)) return;
     ClearRewardArrowAnim();
-    _rewardNode->SetActive(false);
-    _rewardNode2->SetActive(false);
+    mObjRewardNode->SetActive(false);
+    mObjRewardNode2->SetActive(false);
     OnClickRewardBtnEvent.Emit(rewardType, goldCount, rate);
 }
 

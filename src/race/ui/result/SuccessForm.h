@@ -32,30 +32,31 @@ private:
     void OnClose(bool isShutdown) override;
 
     void ShowMainRewardBtn();
+    void ShowSubRewardBtn();
     void FollowArrow();
     void ClearRewardArrowAnim();
     void OnClickBtnMainReward();
     void Claim(int rewardType, int goldCount, int rate);
 
-    Handle<Text> _txtRankDesc;
+    Handle<Text> mTxtRankDesc;
     Handle<Node> _confetti;
     // The panel with the bar.
-    Handle<Node> _rewardNode;
-    Handle<Node> _rewardBar;  ///< its children are the seven marks
-    Handle<Node> _arrow;
-    Handle<VyButton> _btnMainReward;
-    Handle<VyButton> _btnSubReward;
-    Handle<Text> _txtRewardRate;
-    Handle<Text> _txtCoinCount;
-    Handle<Node> _advanceEffect;
-    Handle<Node> _effectLight;
+    Handle<Node> mObjRewardNode;
+    Handle<Node> mImgRewardBar;  ///< its children are the seven marks
+    Handle<Node> mImgRewardBarArrow;
+    Handle<VyButton> mBtnMainReward;
+    Handle<VyButton> mBtnSubReward;
+    Handle<Text> mTxtRewardRate;
+    Handle<Text> mTxtCoinCount;
+    Handle<Node> mObjAdvanceEffect;
+    Handle<Node> trsEffectLight;
     // The plain panel.
-    Handle<Node> _rewardNode2;
-    Handle<Text> _txtNode2GoldCount;
-    Handle<VyButton> _btnGetNode2Reward;
+    Handle<Node> mObjRewardNode2;
+    Handle<Text> mTxtNode2GoldCount;
+    Handle<VyButton> mBtnGetNode2Reward;
 
-    bool _hadGetReward = false;
-    int _rewardArrowStandIndex = 0;
+    bool hadGetReward = false;
+    int mRewardArrowStandIndex = 0;
 };
 
 }  // namespace rt::VyRace
