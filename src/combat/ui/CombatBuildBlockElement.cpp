@@ -66,6 +66,8 @@ void CombatBuildBlockElement::BeginDrag() {
 }
 
 void CombatBuildBlockElement::BuyNextLevel(bool useGold) {
+    // The button reaches into the hole of the tutorial's mask, and what is bought then would not be saved.
+    if (CombatGameCoreMgr::Instance().IsInGuiding()) return;
     if (_part) CombatGameCoreMgr::Instance().UpgradeCarPartLv(_part->PartType, _part->PartId, false, useGold);
 }
 
