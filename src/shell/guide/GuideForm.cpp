@@ -21,6 +21,9 @@ constexpr Vec2 OffScreen{10000, 0};
 // Seconds.
 constexpr float TapTime = 0.35f;
 constexpr float FingerRest = 0.2f;
+/// The hand hangs below its fingertip by this many canvas units; nearer the screen's foot it reaches in from above.
+constexpr float HandLength = 200;
+constexpr Vec3 HandFromAbove{0, 0, 125};
 constexpr float FramePulseTime = 0.55f;
 constexpr float HintPulseTime = 0.5f;
 
@@ -70,6 +73,7 @@ void GuideForm::SetGuideMaskMode(int modeType) { _guideImg->SetEnabled(modeType 
 void GuideForm::ShowAndResetFinger() {
     ClearFingerAnim();
     _rectTrsFingerRoot->SetActive(true);
+    _rectTrsFingerRoot->SetLocalRotation(NoRotation);
     GuideFinger::Pose(*_imgFinger, Vec3(0));
 }
 
@@ -89,6 +93,8 @@ Sequence GuideForm::BeginPress(Vec2 screenPos, float touchDuration) {
 
 void GuideForm::PlayFingerTouchAnim(Vec2 clickScreenPos) {
     Sequence loop = BeginPress(clickScreenPos, TapTime);
+    const float room = ViewPoint(clickScreenPos).y - ViewPoint(Vec2(clickScreenPos.x, 1)).y;
+    if (room < HandLength) _rectTrsFingerRoot->SetLocalRotation(FromEuler(HandFromAbove));
     GuideFinger::AppendLift(loop, *_imgFinger, TapTime);
     loop.AppendInterval(FingerRest);
 }

@@ -20,7 +20,6 @@ namespace {
 
 constexpr float FingerPressSeconds = 0.35f;
 constexpr float FingerDragSeconds = 0.8f;
-constexpr Vec2 StartFingerSpot{0.85f, 0.85f};  ///< fractions of the button
 
 }  // namespace
 
@@ -100,12 +99,8 @@ void GuidePressStartStep::Begin(GuideForm& overlay) {
     ShowHighLightStartGameBtn(overlay);
 }
 
-/// The button is at the foot of the screen and the hand hangs below its fingertip, so that touches the button's upper corner.
 void GuidePressStartStep::ShowHighLightStartGameBtn(GuideForm& overlay) {
-    const RectTransform* button = Highlight(overlay, Owner().Setting().BuildFindBtnStartPath);
-    if (!button) return;
-    const Rect place = button->ScreenRect();
-    overlay.PlayFingerTouchAnim(glm::mix(place.Min, place.Max, StartFingerSpot));
+    if (const RectTransform* button = Highlight(overlay, Owner().Setting().BuildFindBtnStartPath)) Tap(overlay, *button);
 }
 
 void GuidePressStartStep::Watch(GuideForm&) {
