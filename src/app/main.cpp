@@ -38,6 +38,13 @@ private:
     Clock::time_point _due = _last + Period;
 };
 
+/// The content that was installed with this program, wherever the two have been moved since. Empty in a build folder.
+std::filesystem::path InstalledAssetsFolder() {
+    std::error_code error;
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / RATTLETRAP_INSTALLED_ASSETS;
+    return std::filesystem::is_directory(folder, error) ? folder.lexically_normal() : "";
+}
+
 enum class Ending { Quit, Restart };
 
 Ending Play(const LaunchOptions& options) {
@@ -76,8 +83,10 @@ Ending Play(const LaunchOptions& options) {
 
 int main(int argc, char** argv) try {
     rt::Process::Prepare();
-    rt::LaunchOptions options{.DataFolder = rt::LaunchOptions::UserDataFolder()};
+    rt::LaunchOptions options{.DataFolder = rt::LaunchOptions::UserDataFolder(), .AssetsFolder = rt::InstalledAssetsFolder()};
     CLI::App commandLine("Rattletrap: build a vehicle from blocks, then race it or fight with it.");
+    commandLine.set_version_flag(
+        "--version", [&] { return "Rattletrap " + options.LoadHostSettings().Version; }, "Print the version and exit");
     options.AddTo(commandLine);
     CLI11_PARSE(commandLine, argc, argv);
     if (rt::Play(options) == rt::Ending::Restart) rt::Process::Restart(argv);

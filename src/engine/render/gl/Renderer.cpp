@@ -43,6 +43,11 @@ Renderer::Renderer() : Quality(DrawsInSoftware() ? RenderQuality::Fast() : Rende
 
 void Renderer::Draw(const DrawList& overlay, PixelRect viewport) { DrawFrame(overlay, 0, viewport, Letterbox, true); }
 
+void Renderer::DrawUnseen(const DrawList& overlay, int width, int height) {
+    DrawFrame(overlay, Fit(_picture, width, height, 1).Name(), {0, 0, width, height}, Letterbox, true);
+    glFinish();
+}
+
 Texture Renderer::Capture(const DrawList& overlay, int width, int height) {
     DrawFrame(overlay, Fit(_picture, width, height, 1).Name(), {0, 0, width, height}, Vec4(0), false);
     std::vector<Pixel> pixels(size_t(width) * size_t(height));

@@ -17,6 +17,8 @@ public:
 
     /// Draws into part of the window; the rest of it is letterbox.
     void Draw(const DrawList& overlay, PixelRect viewport);
+    /// The same into a buffer that nobody sees, and waits until it is done.
+    void DrawUnseen(const DrawList& overlay, int width, int height);
     /// Draws into a picture, which is transparent where nothing is drawn. Camera filters hold no frame back.
     Texture Capture(const DrawList& overlay, int width, int height);
 

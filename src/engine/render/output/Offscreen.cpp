@@ -11,13 +11,17 @@ struct Offscreen::Device {
     gl::Renderer Renderer;
 };
 
-Offscreen::Offscreen(RenderQuality quality) : _device(std::make_unique<Device>()) { SetQuality(quality); }
+Offscreen::Offscreen(std::optional<RenderQuality> quality) : _device(std::make_unique<Device>()) {
+    if (quality) SetQuality(*quality);
+}
 
 Offscreen::~Offscreen() = default;
 
 void Offscreen::SetQuality(RenderQuality quality) { _device->Renderer.Quality = quality; }
 
 Texture Offscreen::Capture(const DrawList& overlay, int width, int height) { return _device->Renderer.Capture(overlay, width, height); }
+
+void Offscreen::Draw(const DrawList& overlay, int width, int height) { _device->Renderer.DrawUnseen(overlay, width, height); }
 
 const RenderStats& Offscreen::Stats() const { return _device->Renderer.Stats(); }
 

@@ -1,0 +1,160 @@
+#include <fmt/core.h>
+
+#include "Cases.h"
+#include "TimedGame.h"
+#include "race/flow/GameFsm.h"
+#include "race/flow/GameProgressMgr.h"
+#include "race/flow/data/RaceUserComponent.h"
+#include "shell/GameLuncherEntry.h"
+
+namespace rt::bench {
+namespace {
+
+using Veteran = TimedGame::Veteran;
+
+constexpr int RaceLevels = 16, BusiestFight = 12;
+constexpr int FirstLevelWithOwnCar = RaceLevels + 1;  ///< the campaign's second round, since the first begins with given cars
+constexpr float LongestRace = 20, LongestFight = 12;  ///< seconds, after which the rest is left unplayed
+constexpr int SampleEvery = 90;                       ///< frames
+
+void ReportFrames(std::string_view where, const FrameTimes& times) {
+    Report(fmt::format("frame, {}", where),
+           fmt::format("median {:.1f} ms, 99th {:.1f} ms", times.Whole.Median(), times.Whole.Percentile(99)), "12 ms, 20 ms");
+    Report(fmt::format("  the longest of {}", times.Whole.Values.size()), fmt::format("{:.0f} ms", times.Whole.Longest()));
+    Report("  processor time of all threads", fmt::format("median {:.1f} ms", times.Processor.Median()));
+    Report("  game logic and physics", fmt::format("mean {:.2f} ms", times.Logic.Mean()), "1 ms");
+}
+
+void AwaitBuildScreen(TimedGame& game) {
+    const bool racing = GameLuncherEntry::CurGameContent() == GameContentTypeEnum::Race;
+    game.Play({racing ? "until form 104" : "until form 2001", "until splash false"});
+}
+
+/// As the game does after a race.
+void LoadLevel(TimedGame& game, int level) {
+    GameLuncherEntry::UserRacing->SetNewLevelId(level);
+    VyRace::GameProgressMgr::Instance().Fsm->ChangeState(VyRace::GameFsmState::GameFsmStateUnloadLevel);
+    game.Play({"until no-form 104"});
+    AwaitBuildScreen(game);
+}
+
+void SwitchMode(TimedGame& game, GameContentTypeEnum mode) {
+    GameLuncherEntry::Instance->ChangeGameMode(mode);
+    AwaitBuildScreen(game);
+    game.Play({"wait 1"});
+}
+
+void GoToStartLine(TimedGame& game) { game.Play({"wait 0.5", "tap 104/StartButton", "until form 101"}); }
+
+void Race(TimedGame& game, float seconds) {
+    game.Play({"key Space down", "until flow GameFsmStatePlaying"});
+    game.Await("flow GameFsmStateCompleteLevel", seconds);
+    game.Play({"key Space up"});
+}
+
+void EnterArena(TimedGame& game) { game.Play({"wait 0.5", "tap 2001/StartButton", "until form 2002"}); }
+
+void Fight(TimedGame& game, float seconds) {
+    game.Play({"key Right down"});
+    game.Await("flow CombatCoreStepFightSettlement", seconds);
+    game.Play({"key Right up"});
+}
+
+}  // namespace
+
+void MeasureStart() {
+    TimedGame game;
+    game.Play({"until form 104", "until splash false"});
+    const double busy = Usage::MillisecondsSinceStart();
+    const FrameTimes times = game.TakeTimes();
+    const double paced = busy - times.Whole.Sum() + times.PacedMilliseconds();
+    Report("process start to a usable build screen", fmt::format("{:.2f} s", paced / 1e3), "1.5 s");
+}
+
+void MeasureBuildScreen() {
+    TimedGame game(Veteran{.Level = RaceLevels});
+    game.Play({"until form 104", "until splash false"});
+    game.TakeTimes();
+    for (int round = 0; round < 3; ++round) game.Play({"drag cell:2,4 cell:4,5", "drag cell:4,5 cell:2,4", "wait 1"});
+    ReportFrames("build screen", game.TakeTimes());
+}
+
+int MeasureCampaign() {
+    TimedGame game(Veteran{});
+    game.Play({"until form 104", "until splash false"});
+    Series loading, logic, drawing;
+    for (int level = 0; level < RaceLevels; ++level) {
+        game.DrawEvery = 1;
+        game.TakeTimes();
+        LoadLevel(game, FirstLevelWithOwnCar + level);
+        loading.Values.push_back(game.TakeTimes().PacedMilliseconds());
+
+        game.DrawEvery = SampleEvery;
+        GoToStartLine(game);
+        game.TakeTimes();
+        Race(game, LongestRace);
+        const FrameTimes race = game.TakeTimes();
+        logic.Values.push_back(race.Logic.Mean());
+        drawing.Values.push_back(race.Processor.Median());
+    }
+    const auto worst = [](const Series& levels) { return 1 + int(std::ranges::max_element(levels.Values) - levels.Values.begin()); };
+    Report(fmt::format("loading a level, at worst (level {})", worst(loading)), fmt::format("{:.2f} s", loading.Longest() / 1e3), "0.3 s");
+    Report(fmt::format("game logic and physics, at worst (level {})", worst(logic)), fmt::format("mean {:.2f} ms", logic.Longest()),
+           "1 ms");
+    Report("  that race through the driver, not drawn", fmt::format("{:.0f} times real time", 1e3 * Game::FrameSeconds / logic.Longest()),
+           "30 times");
+    return worst(drawing);
+}
+
+void MeasureRace(int level) {
+    TimedGame game(Veteran{.Level = level});
+    game.Play({"until form 104", "until splash false"});
+    GoToStartLine(game);
+    game.TakeTimes();
+    Race(game, LongestRace);
+    ReportFrames(fmt::format("race level {}", level), game.TakeTimes());
+}
+
+void MeasureFight() {
+    TimedGame game(Veteran{GameContentTypeEnum::Combat, BusiestFight});
+    game.Play({"until form 2001", "until splash false"});
+    EnterArena(game);
+    game.TakeTimes();
+    Fight(game, LongestFight);
+    ReportFrames(fmt::format("fight {}", BusiestFight), game.TakeTimes());
+}
+
+void MeasureMemory() {
+    constexpr int MoreLevels = 50, ModeSwitches = 20;
+    constexpr float Briefly = 3;  // seconds
+    TimedGame game(Veteran{});
+    game.DrawEvery = SampleEvery;
+    game.Play({"until form 104", "until splash false"});
+
+    int level = FirstLevelWithOwnCar;
+    const auto play = [&](int levels, int switches) {
+        for (int race = 0; race < levels; ++race) {
+            LoadLevel(game, level++);
+            GoToStartLine(game);
+            Race(game, Briefly);
+            game.TakeTimes();
+        }
+        LoadLevel(game, level);
+        for (int done = 0; done < switches; done += 2) {
+            SwitchMode(game, GameContentTypeEnum::Combat);
+            EnterArena(game);
+            Fight(game, Briefly);
+            game.Play({"tap 2002/ResetButton"});
+            AwaitBuildScreen(game);
+            SwitchMode(game, GameContentTypeEnum::Race);
+            game.TakeTimes();
+        }
+        return Usage::PeakMegabytes();
+    };
+    const double peak = play(RaceLevels, 2), later = play(MoreLevels, ModeSwitches);
+    Report("peak memory, all levels and a fight", fmt::format("{:.0f} MB", peak), "200 MB");
+    Report(fmt::format("  after {} more levels and {} mode switches", MoreLevels, ModeSwitches),
+           fmt::format("{:.0f} MB, {:+.1f} %", later, 100 * (later / peak - 1)), "within 5 %");
+}
+
+}  // namespace rt::bench

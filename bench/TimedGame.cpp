@@ -1,0 +1,98 @@
+#include "TimedGame.h"
+
+#include <nlohmann/json.hpp>
+
+#include "combat/data/CombatUserComponent.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Storage.h"
+#include "engine/ui/Ui.h"
+#include "race/flow/data/RaceUserComponent.h"
+#include "shell/GameLuncherEntry.h"
+
+namespace rt::bench {
+namespace {
+
+constexpr unsigned Seed = 1;
+
+/// A truck on three wheels with a drill, a rotor and a propeller, which gets through most terrain.
+constexpr auto RaceRecord = R"({"ComplatedGuideGroupIdList": [1, 2, 3, 4, 5, 6], "IsCompletedGameScore": true,
+  "Blocks": [{"BlockId": 1003}, {"BlockId": 2004}, {"BlockId": 4001}, {"BlockId": 4003}, {"BlockId": 4005}],
+  "CarportAssemblySettingMap": {"0": [
+    {"BlockId": 1003, "IndexZ": 2, "IndexY": 3}, {"BlockId": 4001, "IndexZ": 5, "IndexY": 3},
+    {"BlockId": 4003, "IndexZ": 1, "IndexY": 3}, {"BlockId": 4005, "IndexZ": 2, "IndexY": 4},
+    {"BlockId": 2004, "IndexZ": 2, "IndexY": 2}, {"BlockId": 2004, "IndexZ": 3, "IndexY": 2},
+    {"BlockId": 2004, "IndexZ": 4, "IndexY": 2}]}})";
+
+/// Four weapons, as the last opponent has.
+constexpr auto CombatRecord = R"({"ComplatedGuideGroupIdList": [0], "CarportArchiveDataList": [{"CarPartBuildDataList": [
+  {"CarPartLvId": 1002004, "CorePivotInContainerGridIndex": [2, 3]}, {"CarPartLvId": 2003004, "CorePivotInContainerGridIndex": [2, 2]},
+  {"CarPartLvId": 4002004, "CorePivotInContainerGridIndex": [4, 3]}, {"CarPartLvId": 4005003, "CorePivotInContainerGridIndex": [4, 4]},
+  {"CarPartLvId": 4007004, "CorePivotInContainerGridIndex": [3, 5]}, {"CarPartLvId": 3001004, "CorePivotInContainerGridIndex": [2, 5]},
+  {"CarPartLvId": 4001004, "CorePivotInContainerGridIndex": [2, 6]}]}]})";
+
+void StoreRecords(TimedGame::Veteran player) {
+    auto race = nlohmann::json::parse(RaceRecord), combat = nlohmann::json::parse(CombatRecord);
+    race["UiLevelId"] = combat["CurLv"] = player.Level;
+    race["LogicLevelId"] = player.Level - 1;
+    Storage::Settings().SetString(std::string(VyRace::RaceUserComponent::SettingKey), race.dump());
+    Storage::Settings().SetString(Combat::CombatUserComponent::SettingKey, combat.dump());
+    Storage::Prefs().SetInt(GameLuncherEntry::CachedGameContentTypeTag, static_cast<int>(player.Mode));
+}
+
+}  // namespace
+
+double FrameTimes::PacedMilliseconds() const {
+    Series paced = Whole;
+    for (double& frame : paced.Values) frame = std::max(frame, 1e3 * Game::FrameSeconds);
+    return paced.Sum();
+}
+
+TimedGame::TimedGame(std::optional<Veteran> player) : _game({.DataFolder = _saves.Path()}) {
+    Time::SimulateWallClock(Time::UtcNow());
+    Random::Seed(Seed);
+    if (player) StoreRecords(*player);
+    _game.Start();
+    _drawing = World::Current().Present.Subscribe([this] { Draw(); });
+    _timing = World::Current().FrameEnded.Subscribe([this] { EndFrame(); });
+    TakeTimes();
+    _driver.emplace(_game, Seed);
+}
+
+void TimedGame::Play(std::initializer_list<std::string_view> commands) {
+    for (const std::string_view command : commands) {
+        const driver::Reply reply = _driver->Run(driver::Command(command));
+        if (reply["ok"] == false) throw std::runtime_error(fmt::format("{}: {}", command, reply["error"].get<std::string>()));
+    }
+}
+
+bool TimedGame::Await(std::string_view condition, float seconds) {
+    return _driver->Run(driver::Command(fmt::format("until {} within {}", condition, seconds)))["ok"] == true;
+}
+
+FrameTimes TimedGame::TakeTimes() {
+    _frame = {};
+    _processorAtFrameStart = Usage::ProcessorMilliseconds();
+    return std::exchange(_times, {});
+}
+
+void TimedGame::Draw() {
+    if (DrawEvery == 0 || Time::Frame() % DrawEvery != 0) return;
+    const Stopwatch drawing;
+    _overlay.Clear();
+    Ui::Draw(_overlay);
+    _screen.Draw(_overlay, Screen::Width(), Screen::Height());
+    _drawMilliseconds = drawing.Milliseconds();
+}
+
+void TimedGame::EndFrame() {
+    const double whole = _frame.Lap(), processor = Usage::ProcessorMilliseconds();
+    _times.Whole.Values.push_back(whole);
+    _times.Logic.Values.push_back(whole - _drawMilliseconds.value_or(0));
+    if (_drawMilliseconds) _times.Processor.Values.push_back(processor - _processorAtFrameStart);
+    _processorAtFrameStart = processor;
+    _drawMilliseconds.reset();
+}
+
+}  // namespace rt::bench

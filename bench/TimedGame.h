@@ -1,0 +1,63 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+
+#include "Meters.h"
+#include "driver/Driver.h"
+#include "engine/core/TemporaryFolder.h"
+#include "engine/render/output/Offscreen.h"
+#include "shell/GameMode.h"
+
+namespace rt::bench {
+
+/// What a run of frames cost.
+struct FrameTimes {
+    Series Whole;
+    Series Logic;      ///< all but the drawing
+    Series Processor;  ///< the whole of each drawn frame, in processor time
+
+    /// How long they would have lasted in the window, where no frame is shorter than the frame rate allows.
+    double PacedMilliseconds() const;
+};
+
+/// The real game in a fresh folder, played by the driver's commands and drawn as the window draws it, with every frame timed.
+class TimedGame {
+public:
+    /// One who is past the tutorials and has a well-equipped car in each mode.
+    struct Veteran {
+        GameContentTypeEnum Mode = GameContentTypeEnum::Race;
+        int Level = 1;
+    };
+
+    /// Draws every so many frames; 0 draws none.
+    int DrawEvery = 1;
+
+    /// Without a player it is the very first start.
+    explicit TimedGame(std::optional<Veteran> player = {});
+
+    /// Throws when a command fails.
+    void Play(std::initializer_list<std::string_view> commands);
+    /// Whether a condition of the driver comes to hold within that time.
+    bool Await(std::string_view condition, float seconds);
+    /// The frames since the last call.
+    FrameTimes TakeTimes();
+
+private:
+    void Draw();
+    void EndFrame();
+
+    TemporaryFolder _saves;
+    Offscreen _screen{std::nullopt};
+    Game _game;
+    DrawList _overlay;
+    Subscription _drawing, _timing;
+    std::optional<driver::Driver> _driver;
+
+    FrameTimes _times;
+    Stopwatch _frame;
+    double _processorAtFrameStart = 0;
+    std::optional<double> _drawMilliseconds;  ///< of this frame, if it was drawn
+};
+
+}  // namespace rt::bench
