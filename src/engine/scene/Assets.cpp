@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
@@ -56,9 +57,10 @@ std::string Assets::ReadBytes(const std::string& path) {
 }
 
 std::shared_ptr<const Json> Assets::ReadJson(const std::string& path) {
+    const std::string text = ReadBytes(path);
     try {
-        return std::make_shared<Json>(Json::parse(ReadBytes(path)));
-    } catch (const Json::exception& error) {
+        return std::make_shared<Json>(ParseJson(text));
+    } catch (const std::exception& error) {
         throw AssetError(path, error.what());
     }
 }

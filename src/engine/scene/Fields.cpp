@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace rt {
@@ -26,8 +27,12 @@ void Fields::ReadObject(const Json& json, Context& context, std::string where, c
 }
 
 std::string Fields::FromText(std::string_view text, const Describer& describe) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) return "it is not JSON";
+    Json json;
+    try {
+        json = ParseJson(text);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
     Context context{.AllowUnknownKeys = true};
     ReadObject(json, context, "", describe);
     return context.Problems.empty() ? "" : context.Problems.front();

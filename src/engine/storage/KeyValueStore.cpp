@@ -3,17 +3,23 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SaveFile.h"
 
 namespace rt {
 namespace {
 
-bool ReadObject(const std::filesystem::path& file, Json& object) {
-    Json stored = Json::parse(Files::Read(file).value_or(""), nullptr, false);
-    if (!stored.is_object()) return false;
+/// Returns why it can not be read; empty on success.
+std::string ReadObject(const std::filesystem::path& file, Json& object) try {
+    constexpr std::uintmax_t LargestBytes = 16 << 20;  // saves come to some kilobytes
+    if (std::filesystem::file_size(file) > LargestBytes) return "it is too large";
+    Json stored = ParseJson(Files::Read(file).value_or(""));
+    if (!stored.is_object()) return "it is no object";
     object = std::move(stored);
-    return true;
+    return "";
+} catch (const std::exception& error) {
+    return error.what();
 }
 
 /// The name, numbered if a file has it already.
@@ -37,12 +43,14 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
     _file = std::make_unique<SaveFile>(file);
 
     std::error_code error;
-    if (!std::filesystem::exists(file, error) || ReadObject(file, *_values)) return;
+    if (!std::filesystem::exists(file, error)) return;
+    const std::string problem = ReadObject(file, *_values);
+    if (problem.empty()) return;
     const std::string aside = FreeName(file.string() + ".unreadable");
     std::filesystem::rename(file, aside, error);
     if (error) _file.reset();  // better to save nothing than to write over it
-    _changed = ReadObject(SaveFile::BackupOf(file), *_values);
-    Log::Error("Can not read '{}'; it is kept as '{}', and {}.", file.string(), error ? file.string() : aside,
+    _changed = ReadObject(SaveFile::BackupOf(file), *_values).empty();
+    Log::Error("Can not read '{}' ({}); it is kept as '{}', and {}.", file.string(), problem, error ? file.string() : aside,
                _changed ? "its backup is used" : "there is no backup");
 }
 

@@ -9,7 +9,8 @@ bool SettingComponent::ReadRecord(std::string_view key, const std::function<void
     if (!HasSetting(key)) return false;
     const std::string problem = Fields::FromText(GetString(key), describe);
     if (problem.empty()) return true;
-    const std::string aside = fmt::format("{}.Unreadable", key);
+    std::string aside = fmt::format("{}.Unreadable", key);
+    for (int number = 2; HasSetting(aside); ++number) aside = fmt::format("{}.Unreadable.{}", key, number);
     Log::Error("Can not read the record '{}' ({}); it is kept as '{}'.", key, problem, aside);
     Storage::Settings().Rename(key, aside);
     return false;
