@@ -56,30 +56,14 @@ Driver::~Driver() = default;
 
 Reply Driver::Run(Command command) try {
     static const std::map<std::string, void (Driver::*)(Command&, Reply&)> Verbs{
-        {"wait", &Driver::Wait},
-        {"until", &Driver::Until},
-        {"expect", &Driver::Expect},
-        {"tap", &Driver::Tap},
-        {"drag", &Driver::Drag},
-        {"press", &Driver::Press},
-        {"move", &Driver::Move},
-        {"release", &Driver::Release},
-        {"key", &Driver::Key},
-        {"type", &Driver::Type},
-        {"focus", &Driver::Focus},
-        {"host", &Driver::SetHost},
-        {"state", &Driver::State},
-        {"open-form", &Driver::OpenForm},
-        {"load-scene", &Driver::LoadScene},
-        {"ui", &Driver::ListUi},
-        {"shot", &Driver::Shot},
-        {"quit", &Driver::Quit},
-        {"kill", &Driver::Kill},
-        {"record", &Driver::Record},
-        {"open-map", &Driver::OpenMap},
-        {"store", &Driver::Store},
-        {"locate", &Driver::Locate},
-        {"monkey", &Driver::ReleaseMonkey},
+        {"wait", &Driver::Wait},   {"until", &Driver::Until},        {"expect", &Driver::Expect},
+        {"tap", &Driver::Tap},     {"drag", &Driver::Drag},          {"press", &Driver::Press},
+        {"move", &Driver::Move},   {"release", &Driver::Release},    {"key", &Driver::Key},
+        {"type", &Driver::Type},   {"focus", &Driver::Focus},        {"host", &Driver::SetHost},
+        {"state", &Driver::State}, {"open-form", &Driver::OpenForm}, {"load-scene", &Driver::LoadScene},
+        {"ui", &Driver::ListUi},   {"shot", &Driver::Shot},          {"quit", &Driver::Quit},
+        {"kill", &Driver::Kill},   {"record", &Driver::Record},      {"open-map", &Driver::OpenMap},
+        {"store", &Driver::Store}, {"locate", &Driver::Locate},      {"monkey", &Driver::ReleaseMonkey},
     };
     const std::string verb = command.Word("the command");
     const auto known = Verbs.find(verb);
@@ -245,11 +229,12 @@ void Driver::Shot(Command& command, Reply&) {
 
 void Driver::Record(Command& command, Reply&) {
     constexpr int FramesPerPicture = 3, Shrink = 2;
+    constexpr float Quality = 35;  // of 100: clips are committed, and shown small and in motion
     const int frames = FramesIn(Command::ToNumber(command.Word("the time")));
     const bool sceneOnly = command.Take("scene");
     const PixelRect region = sceneOnly ? RegionOf(command) : PixelRect{0, 0, Screen::Width(), Screen::Height()};
     const std::string file = command.Rest("the file");
-    ClipWriter clip(region.Width / Shrink, region.Height / Shrink, 1 / (FramesPerPicture * Game::FrameSeconds));
+    ClipWriter clip(region.Width / Shrink, region.Height / Shrink, 1 / (FramesPerPicture * Game::FrameSeconds), Quality);
     for (int frame = 0; frame < frames; frame += FramesPerPicture) {
         clip.Add(Shrunk(Cropped(Capture(!sceneOnly), region), Shrink));
         Frames(FramesPerPicture);
