@@ -5,6 +5,7 @@
 #include "framework/event/EventComponent.h"
 #include "race/builder/car/CarCollectors.h"
 #include "race/flow/data/RaceAssetUtility.h"
+#include "race/flow/entities/RaceEntityExtension.h"
 #include "race/flow/level/LevelEnding.h"
 #include "race/flow/level/LevelReader.h"
 #include "shell/GameLuncherEntry.h"
@@ -142,6 +143,10 @@ void CarBuilderEntity::DoBroken() {
         if (block) block->DoBroken();
     }
     GetCarRigidbody().SetKinematic(true);
+
+    const auto blast = std::make_shared<EffectData>(RaceEntityType::Wreck);
+    blast->Position = GetPosition();
+    RaceEntityExtension::ShowEffect(*GameLuncherEntry::Entity, blast);
 }
 
 void CarBuilderEntity::DoFail() {

@@ -24,6 +24,7 @@ struct RaceEntityType {
     static constexpr int Crown = 9001;
     static constexpr int WaterSplash = 9002;
     static constexpr int BoxGold = 9003;
+    static constexpr int Wreck = 9004;
     static constexpr int Player = 10000;
 };
 

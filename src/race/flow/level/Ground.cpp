@@ -21,9 +21,11 @@ constexpr Vec2 RoadAcross{-6, 2};
 constexpr float RoadMiddle = (RoadAcross.x + RoadAcross.y) / 2;
 constexpr float Bedrock = -16;  ///< y
 constexpr float TurfDepth = 0.5f;
-constexpr float TurfSink = 0.04f;  ///< below the road, so that the two never flicker
-constexpr float SlabDepth = 6;     ///< of a collider
-constexpr float PieceLength = 3;   ///< of a slope's straight pieces, and of one pair of kerb stones
+constexpr float TurfSink = 0.04f;      ///< below the road, so that the two never flicker
+constexpr float StratumDepth = 0.45f;  ///< of the first band in the cliff; each is that much deeper than the one above
+constexpr int StratumCount = 8;
+constexpr float SlabDepth = 6;    ///< of a collider
+constexpr float PieceLength = 3;  ///< of a slope's straight pieces, and of one pair of kerb stones
 
 std::string Hex(Color color) {
     const IVec3 bytes = glm::round(Vec3(ToVec4(color)) * 255.f);
@@ -38,6 +40,21 @@ Json Layer(const std::vector<Vec2>& surface, Vec2 across, float top, std::option
         if (depth || point == surface.front() || point == surface.back()) outline.push_back({point.x, depth ? point.y - *depth : Bedrock});
     }
     return {{"extrude", outline}, {"depth", across.y - across.x}, {"at", {(across.x + across.y) / 2, 0, 0}}, {"color", Hex(color)}};
+}
+
+/// The cliff: bands of the two colours in turn that follow the surface, and plain soil below them.
+Json Cliff(const std::vector<Vec2>& surface, const LevelTheme& theme) {
+    Json bands = Json::array();
+    const float room = std::ranges::min(surface, {}, &Vec2::y).y - Bedrock;
+    float top = TurfDepth;
+    for (int band = 1; band <= StratumCount; ++band) {
+        const float bottom = top + StratumDepth * static_cast<float>(band);
+        if (bottom >= room) break;
+        bands.push_back(Layer(surface, LandAcross, top, bottom, band % 2 ? theme.Soil : theme.Stratum));
+        top = bottom;
+    }
+    bands.push_back(Layer(surface, LandAcross, top, {}, theme.Soil));
+    return {{"shapes", bands}};
 }
 
 float PitchOf(Vec2 from, Vec2 to) { return -glm::degrees(std::atan2(to.y - from.y, to.x - from.x)); }
@@ -76,10 +93,18 @@ void LevelTheme::Prop::Describe(Fields& fields) {
 void LevelTheme::Describe(Fields& fields) {
     fields("Top", Top);
     fields("Soil", Soil);
+    fields("Stratum", Stratum);
     fields("Road", Road);
     fields("Kerb", Kerb);
     fields("Props", Props);
 }
+
+bool Clearing::Covers(float worldZ) const {
+    const float z = worldZ - GetNode().Position().z;
+    return z >= _along.x && z <= _along.y;
+}
+
+void Clearing::Describe(Fields& fields) { fields("Along", _along); }
 
 void Ground::Describe(Fields& fields) {
     fields("Profile", _profile);
@@ -114,8 +139,7 @@ std::vector<Vec2> Ground::Surface() const {
 }
 
 void Ground::AddLook(const std::vector<Vec2>& surface, const LevelTheme& theme) {
-    Json shapes = Json::array({Layer(surface, LandAcross, TurfDepth, {}, theme.Soil),
-                               Layer(surface, {LandAcross.x, RoadAcross.x}, TurfSink, TurfDepth, theme.Top),
+    Json shapes = Json::array({Cliff(surface, theme), Layer(surface, {LandAcross.x, RoadAcross.x}, TurfSink, TurfDepth, theme.Top),
                                Layer(surface, RoadAcross, 0, TurfDepth, _road.value_or(theme.Road)),
                                Layer(surface, {RoadAcross.y, LandAcross.y}, TurfSink, TurfDepth, theme.Top)});
     for (std::size_t index = 1; index < surface.size(); ++index) shapes.push_back(Markings(surface[index - 1], surface[index], theme.Kerb));
@@ -144,9 +168,11 @@ void Ground::AddProps(const std::vector<Vec2>& surface, const LevelTheme& theme)
     const auto between = [&](float min, float max) {
         return glm::mix(min, max, static_cast<float>(dice()) / static_cast<float>(dice.max()));
     };
+    const std::vector<Clearing*> clearings = theme.GetNode().FindAllInChildren<Clearing>();
     for (const LevelTheme::Prop& prop : theme.Props) {
         const float spacing = std::max(prop.Spacing, 1.f);
         for (float z = surface.front().x + between(2, 2 + spacing); z < surface.back().x - 2; z += spacing * between(0.6f, 1.4f)) {
+            if (std::ranges::any_of(clearings, [z](const Clearing* clearing) { return clearing->Covers(z); })) continue;
             Node& node = Node::Create("Prop", &GetNode());
             node.SetLocalPosition({between(prop.Across.x, prop.Across.y), HeightAt(surface, z) - 2 * TurfSink, z});
             node.SetLocalRotation(AngleAxis(between(-25, 25), Axis::Up));

@@ -26,9 +26,20 @@ public:
     };
 
     Color Top, Soil, Road, Kerb;
+    Color Stratum;  ///< of every second band in the cliff
     std::vector<Prop> Props;
 
     void Describe(Fields& fields) override;
+};
+
+/// Keeps the theme's scenery away from a piece that needs the room beside the road, such as a railway.
+class Clearing : public Component {
+public:
+    bool Covers(float worldZ) const;
+    void Describe(Fields& fields) override;
+
+private:
+    Vec2 _along{0};  ///< the range of z, from this node
 };
 
 /// A stretch of land with the two-lane road on it, made from its side view: shape, colliders and scenery.
