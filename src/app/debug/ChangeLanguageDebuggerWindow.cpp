@@ -22,14 +22,14 @@ void ChangeLanguageDebuggerWindow::OnCreate() {
 }
 
 void ChangeLanguageDebuggerWindow::OnUpdate() {
-    if (std::exchange(_needRestart, false)) GameLuncherEntry::Base->RestartRequested.Emit();
+    if (std::exchange(m_NeedRestart, false)) GameLuncherEntry::Base->RestartRequested.Emit();
 }
 
 void ChangeLanguageDebuggerWindow::Choose(Language language) {
     GameLuncherEntry::Localization->CurrentLanguage = language;
     GameLuncherEntry::Setting->SetString(ProcedureLaunch::LanguageSetting, LanguageName(language));
     GameLuncherEntry::Setting->Save();
-    _needRestart = true;
+    m_NeedRestart = true;
 }
 
 }  // namespace rt

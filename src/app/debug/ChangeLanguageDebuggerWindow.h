@@ -21,7 +21,7 @@ private:
     void Choose(Language language);
 
     std::map<std::string, Handle<Button>> _buttons;  ///< by the name of their language
-    bool _needRestart = false;
+    bool m_NeedRestart = false;
 };
 
 }  // namespace rt

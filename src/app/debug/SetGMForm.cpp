@@ -86,9 +86,9 @@ void SetGMForm::Describe(Fields& fields) {
     fields.Required("BtnLanguagePortuguese", _btnLanguagePortuguese);
     fields.Required("NowLanguageTxt", _nowLanguageTxt);
     fields.Required("BtnClose", _btnClose);
-    fields.Required("InputField", _inputField);
+    fields.Required("InputField", inputField);
     fields.Required("BtnToLv", _btnToLv);
-    fields.Required("TxtSDKState", _txtSDKState);
+    fields.Required("TxtSDKState", txtSDKState);
     fields.Required("BtnModeA", _btnModeA);
     fields.Required("BtnModeB", _btnModeB);
     fields.Required("BtnModeC", _btnModeC);
@@ -119,7 +119,7 @@ void SetGMForm::OnOpen(const std::any& userData) {
         ShowRace();
     else
         ShowCombat();
-    _txtSDKState->SetText(ReadinessFlags(*GameLuncherEntry::Ad));
+    txtSDKState->SetText(ReadinessFlags(*GameLuncherEntry::Ad));
 }
 
 void SetGMForm::InitGM() {
@@ -129,7 +129,7 @@ void SetGMForm::InitGM() {
     _btnLanguagePortuguese->Clicked.Listen(*this, [] { PresetLanguage(Language::PortuguesePortugal); });
     _nowLanguageTxt->SetText(std::string(LanguageName(GameLuncherEntry::Localization->CurrentLanguage)));
     _btnClose->Clicked.Listen(*this, [this] { Close(); });
-    _inputField->EditEnded.Listen(*this, [this](const std::string& text) { OnLevelTyped(text); });
+    inputField->EditEnded.Listen(*this, [this](const std::string& text) { OnLevelTyped(text); });
     _btnToLv->Clicked.Listen(*this, [this] { OnClickBtnGoToLevel(); });
     _btnModeA->Clicked.Listen(*this, [] { ChooseModeGroup(ABTestGroupTypeEnum::A); });
     _btnModeB->Clicked.Listen(*this, [] { ChooseModeGroup(ABTestGroupTypeEnum::B); });
@@ -166,11 +166,11 @@ void SetGMForm::InitCombat() {
 }
 
 void SetGMForm::ShowRace() {
-    _inputField->SetText(std::to_string(GameLuncherEntry::UserRacing->GetUILevelId()));
+    inputField->SetText(std::to_string(GameLuncherEntry::UserRacing->GetUILevelId()));
     ShowRaceSwitches();
 }
 
-void SetGMForm::ShowCombat() { _inputField->SetText(std::to_string(GameLuncherEntry::UserCombat->Data.CurLv)); }
+void SetGMForm::ShowCombat() { inputField->SetText(std::to_string(GameLuncherEntry::UserCombat->Data.CurLv)); }
 
 void SetGMForm::ShowRaceSwitches() {
     const auto views = VyRace::CameraSetting::SettingAsset();
@@ -180,19 +180,19 @@ void SetGMForm::ShowRaceSwitches() {
 
 void SetGMForm::OnLevelTyped(const std::string& text) {
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, _gmGotoLv);
+    const auto [stop, error] = std::from_chars(text.data(), end, gmGotoLv);
     if (error == std::errc() && stop == end) return;
-    _gmGotoLv = 0;
+    gmGotoLv = 0;
     GMShowDialog(BadLevel);
 }
 
 void SetGMForm::OnClickBtnGoToLevel() {
-    if (_gmGotoLv <= 0)
+    if (gmGotoLv <= 0)
         GMShowDialog(BadLevel);
     else if (InRace())
-        GoToRaceLevel(_gmGotoLv);
+        GoToRaceLevel(gmGotoLv);
     else
-        GoToCombatLevel(_gmGotoLv);
+        GoToCombatLevel(gmGotoLv);
 }
 
 void SetGMForm::GMShowDialog(const std::string& content) {

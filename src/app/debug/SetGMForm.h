@@ -35,9 +35,9 @@ private:
     Handle<Button> _btnLanguageEngish, _btnLanguageVietnamese, _btnLanguagePortuguese;
     Handle<Text> _nowLanguageTxt;
     Handle<Button> _btnClose;
-    Handle<TextInput> _inputField;
+    Handle<TextInput> inputField;
     Handle<Button> _btnToLv;
-    Handle<Text> _txtSDKState;
+    Handle<Text> txtSDKState;
     Handle<Button> _btnModeA, _btnModeB, _btnModeC, _btnModeD;
 
     Handle<Node> _goRaceGM;
@@ -47,7 +47,7 @@ private:
     Handle<Node> _goCombatGM;
     Handle<Button> _btnKillPlayer, _btnKillAI, _btnChangeCamera, _btnResetPartLv;
 
-    int _gmGotoLv = 0;  ///< the level last typed; 0 when that was no number
+    int gmGotoLv = 0;  ///< the level last typed; 0 when that was no number
 };
 
 }  // namespace rt

@@ -24,10 +24,10 @@ constexpr float MarkerSeconds = 0.5f;  // for one rise and one turn
 void MapSceneLocate::MoveDetla(float delta) { GetNode().SetLocalPosition(GetNode().LocalPosition() + Axis::Forward * delta); }
 
 void MapSceneNowLevelLocate::OnStart() {
-    Node* pin = GetNode().Child(0);
-    if (!pin) return;
-    pin->TweenLocalY(MarkerRise, MarkerSeconds).Ease(Easing::Linear).Loops(Tween::Forever, LoopType::Yoyo);
-    pin->TweenLocalRotation(MarkerTurn, MarkerSeconds).Ease(Easing::Linear).Loops(Tween::Forever, LoopType::Incremental);
+    _animTransform = GetNode().Child(0);
+    if (!_animTransform) return;
+    _animTransform->TweenLocalY(MarkerRise, MarkerSeconds).Ease(Easing::Linear).Loops(Tween::Forever, LoopType::Yoyo);
+    _animTransform->TweenLocalRotation(MarkerTurn, MarkerSeconds).Ease(Easing::Linear).Loops(Tween::Forever, LoopType::Incremental);
 }
 
 void MapSceneManager::Describe(Fields& fields) {

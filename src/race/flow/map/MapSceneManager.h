@@ -22,6 +22,8 @@ public:
 /// Marks the current level: its first child bobs and spins.
 class MapSceneNowLevelLocate final : public Component {
     void OnStart() override;
+
+    Handle<Node> _animTransform;
 };
 
 /// The world map: a row of islands along z, the current one at 0. A few islands stand for any number of themes, by

@@ -18,35 +18,35 @@ constexpr float CloseDelay = 1;      // likewise
 }  // namespace
 
 void GameScoreForm::Describe(Fields& fields) {
-    fields.Required("BtnScoreRootNode", _btnScoreRootNode);
-    fields.Required("ScoreStarRootNode", _scoreStarRootNode);
-    fields.Required("BtnClose", _btnClose);
+    fields.Required("BtnScoreRootNode", mRectTrsBtnScoreRootNode);
+    fields.Required("ScoreStarRootNode", mRectTrsScoreStarRootNode);
+    fields.Required("BtnClose", mBtnClose);
 }
 
 void GameScoreForm::OnInit(const std::any& userData) {
     RaceFormBase::OnInit(userData);
-    for (const auto& star : _btnScoreRootNode->Children()) {
+    for (const auto& star : mRectTrsBtnScoreRootNode->Children()) {
         if (auto* button = star->Get<Button>())
             button->Clicked.Listen(*this, [this, index = star->SiblingIndex()] { OnClickBtnScore(index); });
     }
-    _btnClose->Clicked.Listen(*this, [this] {
-        if (!_isCompletedClick) Close();
+    mBtnClose->Clicked.Listen(*this, [this] {
+        if (!isCompletedClick) Close();
     });
 }
 
 void GameScoreForm::OnOpen(const std::any& userData) {
     RaceFormBase::OnOpen(userData);
-    _isCompletedClick = false;
+    isCompletedClick = false;
     ShowStarScore(NoStar);
 }
 
 void GameScoreForm::ShowStarScore(int index) {
-    for (const auto& star : _scoreStarRootNode->Children()) star->SetActive(star->SiblingIndex() <= index);
+    for (const auto& star : mRectTrsScoreStarRootNode->Children()) star->SetActive(star->SiblingIndex() <= index);
 }
 
 void GameScoreForm::OnClickBtnScore(int index) {
-    if (_isCompletedClick || IsClosing()) return;
-    _isCompletedClick = true;
+    if (isCompletedClick || IsClosing()) return;
+    isCompletedClick = true;
     ShowStarScore(index);
     if (index >= FirstGoodStar) {
         GameLuncherEntry::UserRacing->Data().IsCompletedGameScore = true;

@@ -25,10 +25,10 @@ private:
     void OnClickBtnScore(int index);
     void GiveGoodReward();
 
-    Handle<Node> _btnScoreRootNode;   ///< its children are the star buttons
-    Handle<Node> _scoreStarRootNode;  ///< its children are the lit stars
-    Handle<VyButton> _btnClose;
-    bool _isCompletedClick = false;
+    Handle<Node> mRectTrsBtnScoreRootNode;   ///< its children are the star buttons
+    Handle<Node> mRectTrsScoreStarRootNode;  ///< its children are the lit stars
+    Handle<VyButton> mBtnClose;
+    bool isCompletedClick = false;
 };
 
 }  // namespace rt::VyRace

@@ -25,11 +25,11 @@ void IosGameScoreForm::OnInit(const std::any& userData) {
 void IosGameScoreForm::InitScreen() {
     Handle<RectTransform> panel;
     Handle<Button> notNow;
-    FindComponents("Bg", panel, "Bg/StarNode", _starNode, "Bg/NotNow", notNow);
+    FindComponents("Bg", panel, "Bg/StarNode", starNode, "Bg/NotNow", notNow);
     if (!notNow) return;
 
     panel->SetSize(Screen::Size().x > Screen::Size().y ? LandscapeSize : PortraitSize);
-    for (const auto& star : _starNode->Children()) {
+    for (const auto& star : starNode->Children()) {
         if (auto* button = star->Get<Button>())
             button->Clicked.Listen(*this, [this, index = star->SiblingIndex()] { OnStarBtnClick(index); });
     }
@@ -37,7 +37,7 @@ void IosGameScoreForm::InitScreen() {
 }
 
 void IosGameScoreForm::OnStarBtnClick(int index) {
-    for (const auto& star : _starNode->Children()) {
+    for (const auto& star : starNode->Children()) {
         if (Node* lit = star->Child(0)) lit->SetActive(star->SiblingIndex() <= index);
     }
     if (index >= GameScoreForm::FirstGoodStar) {

@@ -18,7 +18,7 @@ private:
     void OnStarBtnClick(int index);
     void OnCloseBtnClick() { Close(); }
 
-    Handle<Node> _starNode;  ///< its children are the star buttons, each with the lit star as its first child
+    Handle<Node> starNode;  ///< its children are the star buttons, each with the lit star as its first child
 };
 
 }  // namespace rt::VyRace
