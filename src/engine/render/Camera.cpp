@@ -29,7 +29,9 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 Vec2 Camera::PixelSize() const { return TargetTexture ? Vec2(TargetTexture->Width(), TargetTexture->Height()) : Screen::Size(); }
 
 View::Lens Camera::Lens() const {
-    return {Orthographic, Orthographic ? OrthographicSize : std::tan(glm::radians(FieldOfView) / 2), Near, Far};
+    const Vec2 size = PixelSize();
+    const float widening = std::max(1.f, MinAspect * size.y / size.x);
+    return {Orthographic, widening * (Orthographic ? OrthographicSize : std::tan(glm::radians(FieldOfView) / 2)), Near, Far};
 }
 
 View Camera::CurrentView() const { return {GetNode().Position(), GetNode().Rotation(), Lens(), PixelSize()}; }
@@ -38,6 +40,7 @@ void Camera::Describe(Fields& fields) {
     fields("FieldOfView", FieldOfView);
     fields("Orthographic", Orthographic);
     fields("OrthographicSize", OrthographicSize);
+    fields("MinAspect", MinAspect);
     fields("Near", Near);
     fields("Far", Far);
     fields("CullingMask", CullingMask);

@@ -19,6 +19,7 @@ public:
     float FieldOfView = 60;  ///< vertical, degrees
     bool Orthographic = false;
     float OrthographicSize = 5;  ///< half the view's height
+    float MinAspect = 0;         ///< width over height: a narrower picture shows more above and below instead of less at the sides
     float Near = 0.3f, Far = 1000;
     LayerMask CullingMask = LayerMask::All;
     float Depth = 0;  ///< cameras draw in rising order
