@@ -15,7 +15,8 @@ using std::chrono::seconds;
 void GameDateComponent::OnStart() {
     const std::string text = Storage::Prefs().GetString(Prefs_UserPlayGameHistoryTimeLen, "0");
     const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, _userPlayGameHistoryTimeLen).ptr != end) _userPlayGameHistoryTimeLen = 0;
+    int stored = 0;  // enough for 68 years; more is damage
+    _userPlayGameHistoryTimeLen = std::from_chars(text.data(), end, stored).ptr == end ? stored : 0;
 }
 
 void GameDateComponent::OnFocus(bool hasFocus) {
@@ -42,7 +43,8 @@ GameDateComponent::TimePoint GameDateComponent::GetLastLginDate() const {
 }
 
 void GameDateComponent::SetLocalLoginDate(TimePoint dateTime) {
-    GameLuncherEntry::Setting->SetInt(SettingKey_LoginTime, static_cast<int>(std::chrono::round<seconds>(dateTime.time_since_epoch()).count()));
+    GameLuncherEntry::Setting->SetInt(SettingKey_LoginTime,
+                                      static_cast<int>(std::chrono::round<seconds>(dateTime.time_since_epoch()).count()));
 }
 
 bool GameDateComponent::IsSameDay() const {

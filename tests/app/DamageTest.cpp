@@ -56,6 +56,21 @@ TEST(DamageTest, MembersMissingFromARecordTakeTheirDefaults) {
     EXPECT_FALSE(run.Replies.back()["grid"].empty()) << "the starter car";
 }
 
+TEST(DamageTest, TheLargestFortuneDoesNotWrapRoundIntoDebt) {
+    const TemporaryFolder saves;
+    Files::Write(saves.Path() / "settings.json", SaveWith(Shared, R"({"GoldCoin":2147483647})"));
+    const DriverRun run({"--data-dir", saves.Path()}, R"(
+        until form 104
+        wait 2
+        drag item:2001 cell:3,2
+        wait 1
+        tap 104/StartButton
+        key Space down
+        until form 102
+        expect gold 2147483647)");
+    EXPECT_EQ(run.Status, 0) << run.ErrorLines;
+}
+
 TEST(DamageTest, ADamagedAssetIsNamedInTheLogAndCrashesNothing) {
     const TemporaryFolder copy;
     Assets::SetRoot({});

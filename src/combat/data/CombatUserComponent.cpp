@@ -1,5 +1,7 @@
 #include "combat/data/CombatUserComponent.h"
 
+#include <algorithm>
+
 #include "combat/build/BuildPartEntityMgr.h"
 #include "combat/flow/CombatGameCoreMgr.h"
 #include "framework/data/SettingComponent.h"
@@ -9,6 +11,8 @@ namespace rt::Combat {
 
 void CombatUserComponent::Init() {
     Data = GameLuncherEntry::Setting->LoadRecord<CombatUserLocalData>(SettingKey).value_or(CombatUserLocalData{});
+    constexpr int HighestLevel = 1'000'000;  // beyond any player, and far from overflowing
+    Data.CurLv = std::clamp(Data.CurLv, 1, HighestLevel);
     auto& carports = Data.CarportArchiveDataList;
     while (std::ssize(carports) < CombatUserLocalData::CarportCount) {
         const int index = static_cast<int>(carports.size());

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Tally.h"
 #include "engine/core/Time.h"
 #include "sdk/GameConfig.h"
 #include "sdk/SDKID.h"
@@ -55,7 +56,7 @@ void FinishRewardAd(bool haveReward, const AdsController::Action& reward, const 
     if (haveReward) {
         AnalyticsController::UploadRewardAdEvent(RewardAdEventType::Rewarded, source);
         if (reward) reward();
-        SDKLocalData::SetRewardAdShowedCount(SDKLocalData::RewardAdShowedCount() + 1);
+        SDKLocalData::SetRewardAdShowedCount(Tally(SDKLocalData::RewardAdShowedCount(), 1));
     }
     AnalyticsController::UploadRewardAdEvent(RewardAdEventType::Closed, source);
 }
@@ -141,7 +142,7 @@ void AdsController::OnCloseInsertAd(bool wasShown) {
             if (finish) finish();
         });
         state.lastAdOverTime = Time::Now();
-        if (wasShown) SDKLocalData::SetIntsertAdShowedCount(SDKLocalData::IntsertAdShowedCount() + 1);
+        if (wasShown) SDKLocalData::SetIntsertAdShowedCount(Tally(SDKLocalData::IntsertAdShowedCount(), 1));
     });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/Tally.h"
 #include "engine/core/Time.h"
 #include "sdk/CurrentBundleVersion.h"
 #include "sdk/PrefsStore.h"
@@ -41,7 +42,7 @@ DateTime WithoutHours(DateTime time) { return time - floor<hours>(time - floor<d
 int CountDay(const char* key, DateTime reference) {
     PrefsStore& prefs = PrefsStore::Instance();
     int count = prefs.GetInt(key, 1);
-    if (TimeUtils::PublisherNow() - reference >= days(1)) prefs.SetInt(key, ++count);
+    if (TimeUtils::PublisherNow() - reference >= days(1)) prefs.SetInt(key, count = Tally(count, 1));
     return count;
 }
 
@@ -71,7 +72,7 @@ void InitTimer() {
 void CheckCurrentVersion() {
     const std::string version = CurrentBundleVersion::Version();
     state.isNewUser = SDKLocalData::IsNewUser();
-    SDKLocalData::SetCurrentVersionLaunchCount(state.isNewUser ? 1 : SDKLocalData::CurrentVersionLaunchCount() + 1);
+    SDKLocalData::SetCurrentVersionLaunchCount(state.isNewUser ? 1 : Tally(SDKLocalData::CurrentVersionLaunchCount(), 1));
     if (state.isNewUser) {
         SDKLocalData::SetIsNewUser(false);
         SDKLocalData::SetFirstInstallVersion(version);
@@ -126,8 +127,8 @@ std::string QrtController::GetDeviceId() { return state.platform ? state.platfor
 std::string QrtController::GetNowDay() { return TimeUtils::Format(TimeUtils::PublisherNow()); }
 
 void QrtController::CalculateOnLineTime() {
-    SDKLocalData::SetOnLineTime(SDKLocalData::OnLineTime() + 1);
-    SDKLocalData::SetTotalOnLineTime(SDKLocalData::TotalOnLineTime() + 1);
+    SDKLocalData::SetOnLineTime(Tally(SDKLocalData::OnLineTime(), 1));
+    SDKLocalData::SetTotalOnLineTime(Tally(SDKLocalData::TotalOnLineTime(), 1));
     if (SDKLocalData::OnLineTime() == SecondsPerRunReport) SendRunTime();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/records/UniversalUserComponent.h"
 
+#include "engine/core/Tally.h"
 #include "engine/scene/Fields.h"
 #include "framework/data/SettingComponent.h"
 #include "shell/GameLuncherEntry.h"
@@ -26,13 +27,13 @@ void UniversalUserComponent::PickArchiveData() {
 }
 
 void UniversalUserComponent::AddGoldCoin(int addCount) {
-    _data.GoldCoin += addCount;
+    _data.GoldCoin = Tally(_data.GoldCoin, addCount);
     GameLuncherEntry::Event->Fire(GameGoldCoinChangedEventArgs{addCount, GoldCountChangedDirectionEnum::Add});
     PickArchiveData();
 }
 
 void UniversalUserComponent::CostGoldCoin(int costCount) {
-    _data.GoldCoin -= costCount;
+    _data.GoldCoin = Tally(_data.GoldCoin, -std::int64_t{costCount});
     GameLuncherEntry::Event->Fire(GameGoldCoinChangedEventArgs{costCount, GoldCountChangedDirectionEnum::Cost});
     PickArchiveData();
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/Tally.h"
 #include "framework/data/DataTableComponent.h"
 #include "framework/data/SettingComponent.h"
 #include "framework/event/EventComponent.h"
@@ -53,6 +54,7 @@ void RaceUserComponent::Init() {
 
 void RaceUserComponent::RepairCachedData() {
     _data.UiLevelId = std::clamp(_data.UiLevelId, 1, HighestUiLevel);
+    for (int* count : {&_data.SuccessiveWinCount, &_data.RestartCount}) *count = std::clamp(*count, 0, HighestUiLevel);
     if (_data.LogicLevelId < 0 || _data.LogicLevelId >= LevelCount()) _data.LogicLevelId = GetLogicLevelIdByUiLevel(_data.UiLevelId);
 
     const auto carports = CarportConfig();
@@ -81,7 +83,7 @@ void RaceUserComponent::AddUnrealGold(int count) {
 }
 
 int RaceUserComponent::TakeGold(int count, int fromId) {
-    const int left = GetGold() - count;
+    const int left = Tally(GetGold(), -std::int64_t{count});
     if (left >= 0) GameLuncherEntry::UserUniversal->CostGoldCoin(count);
     Save();
     AnalyticsLog::item_get_cost_glod(fromId, count);
@@ -190,6 +192,7 @@ bool RaceUserComponent::SetNewLevelId(int value) {
 
 void RaceUserComponent::SetLevel(int uiLevel) {
     _data.UiLevelId = std::clamp(uiLevel, 1, HighestUiLevel);
+    for (int* count : {&_data.SuccessiveWinCount, &_data.RestartCount}) *count = std::clamp(*count, 0, HighestUiLevel);
     _data.LogicLevelId = GetLogicLevelIdByUiLevel(_data.UiLevelId);
     AnalyticsController::SetCurrentLevelProperty(_data.UiLevelId);
 }

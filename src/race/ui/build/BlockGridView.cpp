@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Tally.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/graphics/Image.h"
@@ -80,7 +81,7 @@ void BlockGridView::OnNextClick() {
     TurnPage(1);
     const int presses = ClickBtnNextPackageCount();
     if (presses > HintedPresses) return ClearNextHint();
-    Storage::Prefs().SetInt(NextCountKey, presses + 1);
+    Storage::Prefs().SetInt(NextCountKey, Tally(presses, 1));
 }
 
 void BlockGridView::ClearNextHint() {
