@@ -36,7 +36,12 @@ void Component::UpdateLiveness() {
     if (!_created) return;
     if (!_node->IsActive()) StopAllRoutines();
     const bool live = _enabled && !_ended && _node->IsActive();
-    if (std::exchange(_live, live) != live) live ? OnEnable() : OnDisable();
+    if (std::exchange(_live, live) == live) return;
+    if (live) {
+        OnEnable();
+    } else {
+        OnDisable();
+    }
 }
 
 }  // namespace rt

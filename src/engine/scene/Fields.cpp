@@ -73,23 +73,39 @@ bool Fields::IsNull(const Json& json) { return json.is_null(); }
 const std::string* Fields::AsString(const Json& json) { return json.get_ptr<const std::string*>(); }
 
 bool Fields::ReadPlain(const Json& json, std::string_view name, bool& value) {
-    json.is_boolean() ? void(value = json.get<bool>()) : Problem(name, "it must be true or false");
+    if (json.is_boolean()) {
+        value = json.get<bool>();
+    } else {
+        Problem(name, "it must be true or false");
+    }
     return json.is_boolean();
 }
 
 bool Fields::ReadPlain(const Json& json, std::string_view name, double& value) {
-    json.is_number() ? void(value = json.get<double>()) : Problem(name, "it must be a number");
+    if (json.is_number()) {
+        value = json.get<double>();
+    } else {
+        Problem(name, "it must be a number");
+    }
     return json.is_number();
 }
 
 bool Fields::ReadPlain(const Json& json, std::string_view name, std::string& value) {
-    json.is_string() ? void(value = json.get<std::string>()) : Problem(name, "it must be a text");
+    if (json.is_string()) {
+        value = json.get<std::string>();
+    } else {
+        Problem(name, "it must be a text");
+    }
     return json.is_string();
 }
 
 bool Fields::ReadPlain(const Json& json, std::string_view name, Color& value) {
     const auto color = json.is_string() ? Color::Parse(*AsString(json)) : std::nullopt;
-    color ? void(value = *color) : Problem(name, "it must be \"#RRGGBB\", \"#RRGGBBAA\" or a name of the palette");
+    if (color) {
+        value = *color;
+    } else {
+        Problem(name, "it must be \"#RRGGBB\", \"#RRGGBBAA\" or a name of the palette");
+    }
     return color.has_value();
 }
 
@@ -116,7 +132,11 @@ bool Fields::ReadInteger(const Json& json, std::string_view name, std::int64_t m
     const bool fits = json.is_number_unsigned()
                           ? std::cmp_less_equal(json.get<std::uint64_t>(), max)
                           : json.is_number_integer() && json.get<std::int64_t>() >= min && json.get<std::int64_t>() <= max;
-    fits ? void(value = json.get<std::int64_t>()) : Problem(name, fmt::format("it must be a whole number from {} to {}", min, max));
+    if (fits) {
+        value = json.get<std::int64_t>();
+    } else {
+        Problem(name, fmt::format("it must be a whole number from {} to {}", min, max));
+    }
     return fits;
 }
 

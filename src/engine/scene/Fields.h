@@ -39,8 +39,8 @@ public:
 
     template <class T>
     void operator()(std::string_view name, T& value);
-    /// For a reference, or a list of them, that the owner uses without checking. When one is missing the whole instance
-    /// is left without components, so that none of them ever runs with a hole in it.
+    /// For a reference, or a list of them, that the owner uses without checking. When one is missing the template
+    /// fails its load, so that no component ever runs with a hole in it.
     template <class T>
     void Required(std::string_view name, T& value);
 

@@ -141,7 +141,11 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     const auto from = siblings.begin() + SiblingIndex();
     const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
 }
 
 bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (_parent && _parent->IsWithin(ancestor)); }

@@ -170,7 +170,11 @@ private:
                 if (!component) return Report(node, fmt::format("no component is registered as '{}'", member.key()));
                 _pending.push_back({&node.Add(std::move(component)), &member.key(), &fields, &scope});
             };
-            member->is_array() ? void(std::for_each(member->begin(), member->end(), add)) : add(*member);
+            if (member->is_array()) {
+                std::for_each(member->begin(), member->end(), add);
+            } else {
+                add(*member);
+            }
         }
     }
 
