@@ -136,6 +136,7 @@ TEST_F(ContentTest, EveryLanguageHasTheSameKeysAndPlaceholders) {
 TEST_F(ContentTest, EveryWordOnAFormOrABlockIsADictionaryKey) {
     const Dictionary english = DictionaryOf("English");
     for (const std::string& path : DataAssets()) {
+        if (path.ends_with("/SetGMForm.template")) continue;  // the debug panel is for developers, in English
         const bool isForm = path.find("/UIForms/") != path.npos, isBlock = path.find("/So/Blocks/") != path.npos;
         Walk(*Assets::ReadJson(path), [&](const std::string& key, const Json& value) {
             if (!value.is_string() || !((isForm && key == "Text") || (isBlock && (key == "Name" || key == "Des")))) return;
