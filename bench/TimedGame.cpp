@@ -37,7 +37,7 @@ void StoreRecords(TimedGame::Veteran player) {
     race["UiLevelId"] = combat["CurLv"] = player.Level;
     race["LogicLevelId"] = player.Level - 1;
     Storage::Settings().SetString(std::string(VyRace::RaceUserComponent::SettingKey), race.dump());
-    Storage::Settings().SetString(Combat::CombatUserComponent::SettingKey, combat.dump());
+    Storage::Settings().SetString(Combat::CombatUserComponent::mCombatUserLocalDataIndex, combat.dump());
     Storage::Prefs().SetInt(GameLuncherEntry::CachedGameContentTypeTag, static_cast<int>(player.Mode));
 }
 

@@ -14,7 +14,7 @@
 namespace rt::Combat {
 namespace {
 
-constexpr std::array TabLabels{"全部", "车轮", "车头", "车厢", "武器", "加速器"};
+constexpr std::array mFilterTypeStrArray{"全部", "车轮", "车头", "车厢", "武器", "加速器"};
 
 EventParams::Entry ModeLevel() { return {"mode_level", CombatUserComponent::Instance().Data.CurLv}; }
 
@@ -90,10 +90,10 @@ void AnalyticsLog::develop_unlock(int partTypeId, int toLv, bool isAdUnlock) {
 void AnalyticsLog::ui_open_click_btn(const std::string& btnType) { Send("ui_open", {{"ui_name", btnType}}); }
 
 void AnalyticsLog::ui_open_buildform(int filterType, int pageIndex) {
-    if (filterType < 0 || filterType >= std::ssize(TabLabels)) {
+    if (filterType < 0 || filterType >= std::ssize(mFilterTypeStrArray)) {
         return Log::Error("DiraziVuvuzuv AnalyticsLog ui_open_buildform , e=no label for tab {}", filterType);
     }
-    Send("ui_open", {{"ui_name", "页签页面"}, {"ui_mode", TabLabels[filterType]}, {"activity_mode", std::to_string(pageIndex)}});
+    Send("ui_open", {{"ui_name", "页签页面"}, {"ui_mode", mFilterTypeStrArray[filterType]}, {"activity_mode", std::to_string(pageIndex)}});
 }
 
 void AnalyticsLog::item_get_unlock_new_part(int partTypeId, bool isInUpgardeForm) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/EnumName.h"
 #include "shell/entity/UniversalEntityData.h"
 #include "shell/entity/UniversalEntityLogic.h"
 
@@ -11,12 +12,9 @@ namespace rt::Combat {
 using CombatDefaultEntityData = UniversalEntityData;
 using CombatDefaultEntityLogic = UniversalEntityLogic;
 
-/// The names of the mode's entity groups.
-struct CombatEnityGroup {
-    static constexpr auto CombatGrid = "CombatGrid";
-    static constexpr auto CombatScene = "CombatScene";
-    static constexpr auto Preview = "Preview";
-};
+/// The mode's own entity groups, which go by these names.
+enum class CombatEnityGroupEnum { CombatGrid, CombatScene };
+inline constexpr auto PreviewEntityGroup = "Preview";
 
 /// Load priorities: the higher is shown first.
 struct CombatEntityPriority {

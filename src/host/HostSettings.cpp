@@ -79,7 +79,11 @@ struct Assignment {
         choice = static_cast<Choice>(word - words.begin());
     }
 
-    bool Claims(std::string_view name) { return name == Key && (Done = true); }
+    bool Claims(std::string_view name) {
+        if (name != Key) return false;
+        Done = true;
+        return true;
+    }
 
     [[noreturn]] void Refuse(std::string_view expected) const {
         throw std::runtime_error(fmt::format("the host setting '{}' is {}, not '{}'", Key, expected, Value));

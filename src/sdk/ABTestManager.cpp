@@ -1,8 +1,8 @@
 #include "sdk/ABTestManager.h"
 
 #include "engine/core/Random.h"
-#include "sdk/PrefsStore.h"
 #include "sdk/analytics/AnalyticsController.h"
+#include "sdk/data/PrefsStore.h"
 
 namespace rt {
 

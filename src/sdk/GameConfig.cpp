@@ -18,9 +18,10 @@ void GameConfig::Describe(Fields& fields) {
 
 void GameConfig::OnCreate() {
     Instance = this;
+    // First, or the services would fill a release build's log as they start.
+    Log::Threshold = CurrentRunMode() == RunMode::Debug ? LogLevel::Debug : LogLevel::Error;
     if (const auto manager = Assets::Load<Template>("Assets/Resources/SDKManager.template")) manager->Instantiate(GetNode().Parent());
     AdsController::insertAdInterval = InsertAdInterval;
-    Log::Threshold = CurrentRunMode() == RunMode::Debug ? LogLevel::Debug : LogLevel::Error;
 }
 
 bool GameConfig::HaveAd() { return Host::Current().Settings.HaveAd; }

@@ -14,19 +14,23 @@ namespace rt {
 
 void SDKManager::InitSDK() {
     Log::Info("InitSDK");
-    SDKID::InitIDs();
+    InitSDKID();
     InitCrashReporter();
-    QrtController::Init();
+    InitQrt();
     InitAttributionManager();
     InitAppAnalytics();
     InitMediationAds();
 }
+
+void SDKManager::InitSDKID() { SDKID::InitIDs(); }
 
 void SDKManager::InitCrashReporter() {
     CrashReporter& crashes = Host::Current().Crashes();
     crashes.SetDebug(false);
     crashes.EnableExceptionHandler();
 }
+
+void SDKManager::InitQrt() { QrtController::Init(); }
 
 void SDKManager::InitAttributionManager() { Node::Create("AttributionManager").Add<AttributionManager>(); }
 

@@ -8,6 +8,8 @@ namespace rt {
 class SDKManager final : public LockedSceneSingleton<SDKManager> {
 public:
     void InitMediationAds();
+    /// Starts nothing: the online configuration runs only in a scene that has an `OnLineConfig`.
+    void InitOnLineConfig() {}
 
 private:
     void OnCreate() override { InitSDK(); }
@@ -15,7 +17,9 @@ private:
     void OnDestroy() override;
 
     void InitSDK();
+    void InitSDKID();
     void InitCrashReporter();
+    void InitQrt();
     void InitAttributionManager();
     void InitAppAnalytics();
 };

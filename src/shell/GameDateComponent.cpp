@@ -16,25 +16,25 @@ void GameDateComponent::OnStart() {
     const std::string text = Storage::Prefs().GetString(Prefs_UserPlayGameHistoryTimeLen, "0");
     const char* end = text.data() + text.size();
     int stored = 0;  // enough for 68 years; more is damage
-    _userPlayGameHistoryTimeLen = std::from_chars(text.data(), end, stored).ptr == end ? stored : 0;
+    UserPlayGameHistoryTimeLen = std::from_chars(text.data(), end, stored).ptr == end ? stored : 0;
 }
 
 void GameDateComponent::OnFocus(bool hasFocus) {
     GameLuncherEntry& launcher = *GameLuncherEntry::Instance;
     if (!hasFocus) {
-        _userPlayGameHistoryTimeLen = GetTotalGamePlayTime();
-        Storage::Prefs().SetString(Prefs_UserPlayGameHistoryTimeLen, std::to_string(_userPlayGameHistoryTimeLen));
+        UserPlayGameHistoryTimeLen = GetTotalGamePlayTime();
+        Storage::Prefs().SetString(Prefs_UserPlayGameHistoryTimeLen, std::to_string(UserPlayGameHistoryTimeLen));
         launcher.LogCurModeTime();
     }
-    launcher.RecordGameContentTime = _thisGamePlayStartTime = Time::UtcNow();
+    launcher.RecordGameContentTime = thisGamePlayStartTime = Time::UtcNow();
 }
 
 std::int64_t GameDateComponent::GetTotalGamePlayTime() const {
-    return _userPlayGameHistoryTimeLen + std::chrono::duration_cast<seconds>(Time::UtcNow() - _thisGamePlayStartTime).count();
+    return UserPlayGameHistoryTimeLen + std::chrono::duration_cast<seconds>(Time::UtcNow() - thisGamePlayStartTime).count();
 }
 
 void GameDateComponent::LocalLogin() {
-    _cachedLastLoginTime = GetLastLginDate();
+    cachedLastLoginTime = GetLastLginDate();
     SetLocalLoginDate(Time::UtcNow());
 }
 
@@ -50,7 +50,7 @@ void GameDateComponent::SetLocalLoginDate(TimePoint dateTime) {
 bool GameDateComponent::IsSameDay() const {
     using std::chrono::floor, std::chrono::days;
     const std::chrono::local_seconds now = Time::LocalNow();
-    const seconds ago = floor<seconds>(Time::UtcNow() - _cachedLastLoginTime);
+    const seconds ago = floor<seconds>(Time::UtcNow() - cachedLastLoginTime);
     return floor<days>(now - ago) == floor<days>(now);
 }
 

@@ -35,9 +35,9 @@ private:
     void OnStart() override;
     void OnFocus(bool hasFocus) override;
 
-    TimePoint _cachedLastLoginTime;
-    TimePoint _thisGamePlayStartTime;
-    std::int64_t _userPlayGameHistoryTimeLen = 0;  ///< seconds, up to the last loss of focus
+    TimePoint cachedLastLoginTime;
+    TimePoint thisGamePlayStartTime;
+    std::int64_t UserPlayGameHistoryTimeLen = 0;  ///< seconds, up to the last loss of focus
 };
 
 }  // namespace rt

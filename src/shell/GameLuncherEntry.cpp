@@ -35,8 +35,9 @@ template <class TVisit>
 void ForEachService(TVisit visit) {
     using L = GameLuncherEntry;
     const auto each = [&](auto*&... accessors) { (visit(accessors), ...); };
-    each(L::Base, L::Config, L::DataNode, L::DataTable, L::Debugger, L::Download, L::Entity, L::Event, L::FileSystem, L::Fsm, L::Localization,
-         L::Network, L::ObjectPool, L::Procedure, L::Resource, L::Scene, L::Setting, L::Sound, L::UI, L::WebRequest, L::SpriteAtlasPool);
+    each(L::Base, L::Config, L::DataNode, L::DataTable, L::Debugger, L::Download, L::Entity, L::Event, L::FileSystem, L::Fsm,
+         L::Localization, L::Network, L::ObjectPool, L::Procedure, L::Resource, L::Scene, L::Setting, L::Sound, L::UI, L::WebRequest,
+         L::SpriteAtlasPool);
     each(L::BuiltinData, L::Date, L::Native, L::UserUniversal, L::Ad, L::So);
 }
 
@@ -59,26 +60,26 @@ GameLuncherEntry::~GameLuncherEntry() {
     UserCombat = nullptr;
 }
 
-GameContentTypeEnum GameLuncherEntry::CurGameContent() { return Instance ? Instance->_curUsedGameContent : GameContentTypeEnum::Combat; }
+GameContentTypeEnum GameLuncherEntry::CurGameContent() { return Instance ? Instance->mCurUsedGameContent : GameContentTypeEnum::Combat; }
 
 int GameLuncherEntry::CurGameLevel() {
-    const GameMode* mode = Instance ? GameMode::Find(Instance->_curUsedGameContent) : nullptr;
+    const GameMode* mode = Instance ? GameMode::Find(Instance->mCurUsedGameContent) : nullptr;
     return mode ? mode->Level() : 1;
 }
 
 void GameLuncherEntry::SetCurUsedGameContent(GameContentTypeEnum type) {
-    _curUsedGameContent = type;
-    Storage::Prefs().SetInt(CachedGameContentTypeTag, static_cast<int>(type));
+    mCurUsedGameContent = type;
+    Storage::Prefs().SetInt(mCachedGameContentTypeTag, static_cast<int>(type));
 }
 
 void GameLuncherEntry::InitGameMode(GameContentTypeEnum toType, bool overwrite) {
-    const auto saved = static_cast<GameContentTypeEnum>(Storage::Prefs().GetInt(CachedGameContentTypeTag, static_cast<int>(toType)));
+    const auto saved = static_cast<GameContentTypeEnum>(Storage::Prefs().GetInt(mCachedGameContentTypeTag, static_cast<int>(toType)));
     const bool isMode = saved == GameContentTypeEnum::Race || saved == GameContentTypeEnum::Combat;
     SetCurUsedGameContent(isMode && !overwrite ? saved : toType);
 }
 
 void GameLuncherEntry::ChangeGameMode(GameContentTypeEnum toType) {
-    if (toType == _curUsedGameContent) return;
+    if (toType == mCurUsedGameContent) return;
     LogCurModeTime();
     RecordGameContentTime = Time::UtcNow();
     SetCurUsedGameContent(toType);
@@ -89,7 +90,8 @@ void GameLuncherEntry::ChangeGameMode(GameContentTypeEnum toType) {
 }
 
 void GameLuncherEntry::LogCurModeTime() const {
-    UniversalAnalyticsLog::LogGameModeTime(_curUsedGameContent, std::chrono::duration<double>(Time::UtcNow() - RecordGameContentTime).count());
+    UniversalAnalyticsLog::LogGameModeTime(mCurUsedGameContent,
+                                           std::chrono::duration<double>(Time::UtcNow() - RecordGameContentTime).count());
 }
 
 }  // namespace rt

@@ -46,7 +46,7 @@ class CombatUserComponent;
 class GameLuncherEntry final : public Component {
 public:
     /// The preference under which the mode is kept between runs.
-    static constexpr auto CachedGameContentTypeTag = "mCachedGameContentTypeTag";
+    static constexpr auto mCachedGameContentTypeTag = "mCachedGameContentTypeTag";
 
     static inline GameLuncherEntry* Instance = nullptr;
 
@@ -93,7 +93,7 @@ public:
     static GameContentTypeEnum CurGameContent();
     static int CurGameLevel();
 
-    GameContentTypeEnum CurUsedGameContent() const { return _curUsedGameContent; }
+    GameContentTypeEnum CurUsedGameContent() const { return mCurUsedGameContent; }
     /// Stores the mode, for the next run too, and does nothing else.
     void SetCurUsedGameContent(GameContentTypeEnum type);
     /// Takes the saved mode; `toType` when none is saved or `overwrite` is set.
@@ -106,7 +106,7 @@ public:
 private:
     void OnCreate() override;
 
-    GameContentTypeEnum _curUsedGameContent = GameContentTypeEnum::Combat;
+    GameContentTypeEnum mCurUsedGameContent = GameContentTypeEnum::Combat;
 };
 
 }  // namespace rt

@@ -23,15 +23,16 @@
 #include "shell/splash/SplashView.h"
 #include "shell/tables/UniversalRows.h"
 #include "shell/ui/FormGroupHelper.h"
-#include "shell/ui/SimpleButton.h"
 #include "shell/ui/SpriteFrameAnimSequence.h"
-#include "shell/ui/VyButton.h"
 #include "shell/ui/VyCanvasScaler.h"
+#include "shell/ui/controls/SimpleButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt {
 
 void RegisterShell() {
-    Registry::Add<GameLuncherEntry, BuiltinDataComponent, GameDateComponent, NativeComponent, UniversalUserComponent, AdComponent, SoComponent>();
+    Registry::Add<GameLuncherEntry, BuiltinDataComponent, GameDateComponent, NativeComponent, UniversalUserComponent, AdComponent,
+                  SoComponent>();
     Registry::Add<SplashView, GlobalLoadingView, FormGroupHelper, VyButton, SimpleButton, VyCanvasScaler, SpriteFrameAnimSequence>();
     Registry::Add<ClaimForm, SelectModeForm, SettingForm, SettingStateView, GuideForm, GuideImage, GuideChangeModeForm>();
     DataTableNameDefine::RegisterRows();

@@ -41,7 +41,7 @@ protected:
         Surroundings.Settings.Merge(Assets::FileOf(HostSettings::ShippedFile));
         Surroundings.Settings.Mode = RunMode::Debug;
         Surroundings.Settings.Ad = AdOutcome::Watch;
-        Storage::Prefs().SetInt(GameLuncherEntry::CachedGameContentTypeTag, static_cast<int>(GameContentTypeEnum::Combat));
+        Storage::Prefs().SetInt(GameLuncherEntry::mCachedGameContentTypeTag, static_cast<int>(GameContentTypeEnum::Combat));
     }
 
     static CombatGameCoreMgr& Core() { return CombatGameCoreMgr::Instance(); }
@@ -54,7 +54,7 @@ protected:
         EnterGarageWithRecord(Fields::ToText(record));
     }
     void EnterGarageWithRecord(const std::string& json) {
-        Storage::Settings().SetString(CombatUserComponent::SettingKey, json);
+        Storage::Settings().SetString(CombatUserComponent::mCombatUserLocalDataIndex, json);
         Boot();
         ASSERT_TRUE(Until([] { return Form(UIFormId::CombatBuildForm); }));
         Seconds(0.2f);
@@ -62,7 +62,7 @@ protected:
 
     static CombatUserLocalData Stored() {
         CombatUserLocalData record;
-        EXPECT_EQ(Fields::FromText(Storage::Settings().GetString(CombatUserComponent::SettingKey), record), "");
+        EXPECT_EQ(Fields::FromText(Storage::Settings().GetString(CombatUserComponent::mCombatUserLocalDataIndex), record), "");
         return record;
     }
 

@@ -5,7 +5,7 @@
 #include "engine/physics/Body.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/text/Text.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::Combat {
 namespace {

@@ -1,6 +1,6 @@
 #include "combat/CombatEvents.h"
 #include "combat/CombatTest.h"
-#include "combat/ui/CombatBuildForm.h"
+#include "combat/ui/garage/CombatBuildForm.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/text/Text.h"
 #include "framework/event/EventComponent.h"
@@ -230,7 +230,8 @@ TEST_F(GarageTest, AnOddRecordIsMadeSenseOf) {
 TEST_F(GarageTest, AnUnreadableRecordIsKeptAside) {
     EnterGarageWithRecord(R"({"CurLv": "nine"})");
     EXPECT_EQ(GameLuncherEntry::CurGameLevel(), 1);
-    EXPECT_EQ(Storage::Settings().GetString(std::string(CombatUserComponent::SettingKey) + ".Unreadable"), R"({"CurLv": "nine"})");
+    EXPECT_EQ(Storage::Settings().GetString(std::string(CombatUserComponent::mCombatUserLocalDataIndex) + ".Unreadable"),
+              R"({"CurLv": "nine"})");
 }
 
 TEST_F(GarageTest, AnEmptyLevelTableIsAnError) {
@@ -248,7 +249,7 @@ TEST_F(GarageTest, TheTutorialTakesOnlyItsOwnCellAndSavesNothing) {
     TapOn(BuildForm, "Carport1");
     EXPECT_EQ(Garage().GetCarPartInfoList(), CarLayout{At(2, 3, Jalopy)});
     World::Current().SetFocus(false);
-    EXPECT_EQ(Storage::Settings().GetString(CombatUserComponent::SettingKey), "{}");
+    EXPECT_EQ(Storage::Settings().GetString(CombatUserComponent::mCombatUserLocalDataIndex), "{}");
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/GameConfig.h"
-#include "sdk/PrefsStore.h"
-#include "sdk/SDKLocalData.h"
 #include "sdk/SdkTest.h"
+#include "sdk/ads/AdRevenue.h"
 #include "sdk/ads/AdsController.h"
-#include "sdk/ads/AdsMediationPlatform.h"
+#include "sdk/data/PrefsStore.h"
+#include "sdk/data/SDKLocalData.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/services/AdComponent.h"
 
@@ -177,8 +177,8 @@ TEST_F(AdsTest, RevenueAddsUpToACentAndImplausiblePricesAreDropped) {
 
 TEST(AdPrice, IsTheWholeTextOrElseItsLeadingDigits) {
     for (const auto& [value, price] : {std::pair<EventValue, float>{"12.5", 12.5f}, {"12.5x", 12}, {"x12", 0}, {"nan", 0}, {7, 7}})
-        EXPECT_EQ(AdsMediationPlatform::ObjectToFloat(&value), price) << ToText(value);
-    EXPECT_EQ(AdsMediationPlatform::ObjectToFloat(nullptr), 0);
+        EXPECT_EQ(AdRevenue::ObjectToFloat(&value), price) << ToText(value);
+    EXPECT_EQ(AdRevenue::ObjectToFloat(nullptr), 0);
 }
 
 }  // namespace

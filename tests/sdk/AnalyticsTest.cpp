@@ -1,7 +1,7 @@
-#include "sdk/PrefsStore.h"
-#include "sdk/SDKLocalData.h"
 #include "sdk/SdkTest.h"
 #include "sdk/analytics/AnalyticsController.h"
+#include "sdk/data/PrefsStore.h"
+#include "sdk/data/SDKLocalData.h"
 #include "sdk/native/NativeController.h"
 
 namespace rt {
@@ -10,6 +10,14 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 using AnalyticsTest = SdkTest;
+
+TEST_F(AnalyticsTest, AReleaseBuildStartsWithoutItsInformationLines) {
+    Launch({{"runMode", "Release"}});
+    EXPECT_EQ(TimesLogged("InitMediationAds"), 1);
+    EXPECT_EQ(TimesLogged("InitSDK"), 0);
+    EXPECT_EQ(TimesLogged("app_open"), 0);
+    EXPECT_EQ(Sent("publisher", "app_open").size(), 1u);
+}
 
 TEST_F(AnalyticsTest, AFreshStartReportsInOrderAndGivesAwayNoKey) {
     Launch({{"tablet", "true"}, {"memoryMb", "2049"}, {"attributionDevKey", "secret-1"}, {"revenueAppKey", "secret-2"}});

@@ -1,6 +1,6 @@
 #include "sdk/ABTestManager.h"
-#include "sdk/PrefsStore.h"
 #include "sdk/SdkTest.h"
+#include "sdk/data/PrefsStore.h"
 #include "sdk/native/NativeController.h"
 #include "shell/services/NativeComponent.h"
 

@@ -26,7 +26,8 @@ TEST_F(PanelsTest, ALoadedAdLightsItsLampAndTheMediations) {
         EXPECT_EQ(StateOf(service), "成功") << service;
 }
 
-TEST_F(PanelsTest, TheOverlayFollowsTheNetworkWithinFourSeconds) {
+TEST_F(PanelsTest, TheOverlayOutlastsItsSceneAndFollowsTheNetworkWithinFourSeconds) {
+    World::Current().UnloadScene("Assets/Sdk/Scenes/Panels.scene");
     for (const bool online : {false, true}) {
         SetHost("online", online ? "true" : "false");
         Seconds(4.1f);

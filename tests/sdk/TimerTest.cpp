@@ -1,5 +1,5 @@
 #include "engine/core/Time.h"
-#include "sdk/Timer.h"
+#include "sdk/time/Timer.h"
 #include "support/EngineTest.h"
 
 namespace rt {

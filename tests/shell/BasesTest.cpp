@@ -162,7 +162,8 @@ TEST(EventCenter, KeysOfDifferentEnumerationsStayApartAndArgumentsMustMatch) {
     EXPECT_EQ(sum, 3);
     EXPECT_THROW(EventCenter::Broadcast(Gear::Park), std::logic_error);
     EXPECT_THROW((void)EventCenter::AddListener(Gear::Park, [] {}), std::logic_error);
-    listener.Reset();
+    EXPECT_THROW(EventCenter::RemoveListener(Gear::Park, listener), std::logic_error);
+    EventCenter::RemoveListener<int>(Gear::Park, listener);
     EXPECT_NO_THROW((void)EventCenter::AddListener(Gear::Park, [] {}));
 }
 

@@ -16,7 +16,7 @@ using Startup = ShellTest;
 using Launcher = GameLuncherEntry;
 using enum GameContentTypeEnum;
 
-constexpr auto RecordKey = UniversalUserComponent::UniversalUserLocalDataIndex;
+constexpr auto RecordKey = UniversalUserComponent::mUniversalUserLocalDataIndex;
 constexpr auto RichRecord = R"({"GoldCoin":900,"Diamond":0,"PlayerName":"Ann","PlayerCountry":3,"PlayerSex":1})";
 
 TEST_F(Startup, AFirstStartEntersTheRaceMode) {
@@ -34,7 +34,7 @@ TEST_F(Startup, AFirstStartEntersTheRaceMode) {
 TEST_F(Startup, TheSavedModeWinsUnlessItIsNoMode) {
     Boot();
     for (const auto& [saved, expected] : {std::pair{1, Combat}, {0, Race}, {7, Race}, {-1, Race}}) {
-        Storage::Prefs().SetInt(Launcher::CachedGameContentTypeTag, saved);
+        Storage::Prefs().SetInt(Launcher::mCachedGameContentTypeTag, saved);
         Launcher::Instance->InitGameMode(Race, false);
         EXPECT_EQ(Launcher::CurGameContent(), expected) << saved;
     }
@@ -53,7 +53,7 @@ TEST_F(Startup, AModeSwitchClosesTheFormsAndKeepsTheProfile) {
     Frames(3);
     EXPECT_FALSE(SplashView::Instance->IsShown());
     EXPECT_EQ(Launcher::UserUniversal->PlayerSex(), 1);
-    EXPECT_EQ(Storage::Prefs().GetInt(Launcher::CachedGameContentTypeTag), 1);
+    EXPECT_EQ(Storage::Prefs().GetInt(Launcher::mCachedGameContentTypeTag), 1);
     ASSERT_EQ(Sent("gaming").size(), 1);
     EXPECT_EQ(Sent("gaming")[0]["game_name"], "竞速");
 }

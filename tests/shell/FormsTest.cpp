@@ -6,8 +6,9 @@
 #include "shell/forms/ClaimForm.h"
 #include "shell/guide/GuideForm.h"
 #include "shell/records/UniversalUserComponent.h"
-#include "shell/ui/SimpleButton.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/SimpleButton.h"
+#include "shell/ui/controls/VyButton.h"
+#include "shell/ui/controls/VyDefaultControls.h"
 
 namespace rt {
 namespace {
@@ -200,6 +201,24 @@ TEST_F(Forms, AFlipBookLoopsAndWaitsWhileHidden) {
     EXPECT_EQ(shownAfter(0.2f), "minus");
     node.SetActive(true);
     EXPECT_EQ(shownAfter(0.2f), "plus");
+}
+
+TEST_F(Forms, ADefaultButtonCanBePressed) {
+    Node& button = VyDefaultControls::CreateButton(Spawn(R"({"Canvas": {}})"), nullptr);
+    int clicks = 0;
+    button.Get<VyButton>()->Clicked.Listen(button, [&] { ++clicks; });
+    Frames(1);
+    Press(*button.Get<RectTransform>());
+    Release();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ShellTest, TheNoNetworkOverlayIsInThePlayersLanguage) {
+    Surroundings.Settings.Online = false;
+    Boot(Language::Russian);
+    const Node& overlay = Spawn(R"({"Template": "Assets/Sdk/NoNetwork.template"})");
+    Seconds(0.5f);
+    EXPECT_EQ(overlay.FindDeep("Title")->Get<Text>()->GetText(), "Нет сети");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "combat/fight/CombatFightCarEntityLogic.h"
 #include "combat/fight/CombatFightMgr.h"
 #include "combat/flow/CombatGameCoreMgr.h"
-#include "combat/ui/CombatBuildForm.h"
+#include "combat/ui/garage/CombatBuildForm.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "combat/build/BuildGridCellItem.h"
 
 #include "combat/build/BuildGridContainerCtrl.h"
-#include "combat/build/CombatBuildDragEntityLogic.h"
+#include "combat/build/parts/CombatBuildDragEntityLogic.h"
 #include "engine/scene/Node.h"
 
 namespace rt::Combat {
@@ -12,14 +12,14 @@ constexpr std::array PlaneStates{CellColorState::Free, CellColorState::Used, Cel
 }  // namespace
 
 void BuildGridCellItem::Init(IVec2 index) {
-    _planes = GetNode().Child(0);
-    _gridInnerIndex = index;
+    mTrsChildRootNode = GetNode().Child(0);
+    mGridInnerIndex = index;
     Clean();
     SetDisplayed(true);
 }
 
 void BuildGridCellItem::Clean() {
-    _beUsedRelation.reset();
+    mBeUsedRelation.reset();
     SetColorState(CellColorState::Free, true);
 }
 
@@ -37,23 +37,23 @@ Vec3 BuildGridCellItem::GetWorldPos(GridPivotPosTypeEnum anchor) const {
     return corner;
 }
 
-bool BuildGridCellItem::IsDisplayed() const { return _planes && _planes->IsActiveSelf(); }
+bool BuildGridCellItem::IsDisplayed() const { return mTrsChildRootNode && mTrsChildRootNode->IsActiveSelf(); }
 
 void BuildGridCellItem::SetDisplayed(bool displayed) {
-    if (_planes) _planes->SetActive(displayed);
+    if (mTrsChildRootNode) mTrsChildRootNode->SetActive(displayed);
 }
 
 void BuildGridCellItem::MarkGridBeUsed(CombatBuildDragEntityLogic& part, const CarPartGridData& shapeCell) {
-    _beUsedRelation = {&part, shapeCell};
+    mBeUsedRelation = {&part, shapeCell};
     SetColorState(CellColorState::Used);
 }
 
 void BuildGridCellItem::SetColorState(CellColorState state, bool isForce) {
-    if (!isForce && state < _colorState) return;
-    _colorState = state;
-    if (!_planes) return;
+    if (!isForce && state < mColorState) return;
+    mColorState = state;
+    if (!mTrsChildRootNode) return;
     for (int i = 0; i < std::ssize(PlaneStates); ++i) {
-        if (Node* plane = _planes->Child(i)) plane->SetActive(PlaneStates[i] == state);
+        if (Node* plane = mTrsChildRootNode->Child(i)) plane->SetActive(PlaneStates[i] == state);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "combat/build/CarPartGridData.h"
+#include "combat/build/parts/CarPartGridData.h"
 #include "engine/scene/Component.h"
 
 namespace rt::Combat {
@@ -27,27 +27,27 @@ public:
     void Init(IVec2 index);
     void Clean();
 
-    IVec2 GridInnerIndex() const { return _gridInnerIndex; }
+    IVec2 GridInnerIndex() const { return mGridInnerIndex; }
     Vec3 GetWorldPos(GridPivotPosTypeEnum anchor) const;
 
     bool IsDisplayed() const;
     void SetDisplayed(bool displayed);
 
-    bool GridCellBeUsed() const { return _beUsedRelation.has_value(); }
-    const std::optional<RelationOfBuildGridWithShapeGrid>& GetBeUsedRelation() const { return _beUsedRelation; }
+    bool GridCellBeUsed() const { return mBeUsedRelation.has_value(); }
+    const std::optional<RelationOfBuildGridWithShapeGrid>& GetBeUsedRelation() const { return mBeUsedRelation; }
     void MarkGridBeUsed(CombatBuildDragEntityLogic& part, const CarPartGridData& shapeCell);
     /// An open port faces this cell.
     void MarkGridBeLinked() { SetColorState(CellColorState::FacingPort); }
 
-    CellColorState ColorState() const { return _colorState; }
+    CellColorState ColorState() const { return mColorState; }
     /// Unless forced, a state never gives way to a lower one.
     void SetColorState(CellColorState state, bool isForce = false);
 
 private:
-    Handle<Node> _planes;
-    IVec2 _gridInnerIndex{0};
-    std::optional<RelationOfBuildGridWithShapeGrid> _beUsedRelation;
-    CellColorState _colorState = CellColorState::Free;
+    Handle<Node> mTrsChildRootNode;
+    IVec2 mGridInnerIndex{0};
+    std::optional<RelationOfBuildGridWithShapeGrid> mBeUsedRelation;
+    CellColorState mColorState = CellColorState::Free;
 };
 
 }  // namespace rt::Combat

@@ -20,10 +20,10 @@ bool IsOnBoard(IVec2 index, int margin) {
 }  // namespace
 
 void BuildGridContainerCtrl::Init() {
-    _isShowFullGrid = false;
+    mIsShowFullGrid = false;
     TidyGridCells();
     for (int i = 0; i < CellCount; ++i) {
-        if (_cells[i]) _cells[i]->Init(IndexOfChild(i));
+        if (mRecordGridCellItemArray[i]) mRecordGridCellItemArray[i]->Init(IndexOfChild(i));
     }
 }
 
@@ -39,25 +39,25 @@ void BuildGridContainerCtrl::TidyGridCells() {
         cell.SetName(fmt::format("Grid({:02}_{:02})", index.x, index.y));
         cell.SetLocalPosition(OffsetOf(index));
         cell.SetActive(true);
-        _cells[i] = &cell.GetOrAdd<BuildGridCellItem>();
+        mRecordGridCellItemArray[i] = &cell.GetOrAdd<BuildGridCellItem>();
     }
 }
 
 void BuildGridContainerCtrl::SetOutermostGridActivatedState(bool isShow) {
-    _isShowFullGrid = isShow;
-    for (const auto& cell : _cells) {
+    mIsShowFullGrid = isShow;
+    for (const auto& cell : mRecordGridCellItemArray) {
         if (cell) cell->SetDisplayed(IsInActivatedContainerRange(cell->GridInnerIndex()));
     }
 }
 
 void BuildGridContainerCtrl::Clean() {
-    for (const auto& cell : _cells) {
+    for (const auto& cell : mRecordGridCellItemArray) {
         if (cell) cell->Clean();
     }
 }
 
 BuildGridCellItem* BuildGridContainerCtrl::GetGridCellItem(IVec2 index) const {
-    return IsOnBoard(index, 0) ? _cells[GetChildIndexByXY(index.x, index.y)].Get() : nullptr;
+    return IsOnBoard(index, 0) ? mRecordGridCellItemArray[GetChildIndexByXY(index.x, index.y)].Get() : nullptr;
 }
 
 Vec3 BuildGridContainerCtrl::GetGridCellWorldPos(IVec2 index) const { return GetNode().Position() + OffsetOf(Vec2(index) + 0.5f); }
@@ -70,6 +70,6 @@ std::optional<IVec2> BuildGridContainerCtrl::WorldPosToGridInnerIndex(Vec3 world
     return IsInActivatedContainerRange(index) ? std::optional(index) : std::nullopt;
 }
 
-bool BuildGridContainerCtrl::IsInActivatedContainerRange(IVec2 index) const { return IsOnBoard(index, _isShowFullGrid ? 0 : 1); }
+bool BuildGridContainerCtrl::IsInActivatedContainerRange(IVec2 index) const { return IsOnBoard(index, mIsShowFullGrid ? 0 : 1); }
 
 }  // namespace rt::Combat

@@ -35,8 +35,8 @@ public:
 private:
     static constexpr int CellCount = MaxRowCount * MaxColumnCount;
 
-    bool _isShowFullGrid = false;
-    std::array<Handle<BuildGridCellItem>, CellCount> _cells;
+    bool mIsShowFullGrid = false;
+    std::array<Handle<BuildGridCellItem>, CellCount> mRecordGridCellItemArray;
 };
 
 }  // namespace rt::Combat

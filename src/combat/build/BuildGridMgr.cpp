@@ -43,8 +43,8 @@ bool IsCoveredAt(Vec2 point) {
 void BuildGridMgr::Describe(Fields& fields) {
     fields.Required("BuildCamera", BuildCamera);
     fields.Required("GridContainerCtrl", GridContainerCtrl);
-    fields("CameraOrthographicSizeMin", _cameraOrthographicSizeMin);
-    fields("CameraOrthographicSizeMax", _cameraOrthographicSizeMax);
+    fields("CameraOrthographicSizeMin", mCameraOrthographicSize_Min);
+    fields("CameraOrthographicSizeMax", mCameraOrthographicSize_Max);
 }
 
 void BuildGridMgr::OnCreate() {
@@ -55,7 +55,7 @@ void BuildGridMgr::OnCreate() {
 
 void BuildGridMgr::SetOutermostGridActivatedState(bool isShow) {
     GridContainerCtrl->SetOutermostGridActivatedState(isShow);
-    _viewSize = isShow ? _cameraOrthographicSizeMax : _cameraOrthographicSizeMin;
+    _viewSize = isShow ? mCameraOrthographicSize_Max : mCameraOrthographicSize_Min;
     FitCamera();
 }
 
@@ -82,8 +82,8 @@ Vec2 BuildGridMgr::GetCellScreenPos(IVec2 index) const {
 void BuildGridMgr::OnUpdate() {
     FitCamera();
     const Vec2 point = Input::PointerPosition();
-    if (!_pressedPart && Input::WasPointerPressed() && IsBoardInReach()) BeginPress(point);
-    if (!_pressedPart) return;
+    if (!mClickPartEntityLogic && Input::WasPointerPressed() && IsBoardInReach()) BeginPress(point);
+    if (!mClickPartEntityLogic) return;
 
     if (!IsBoardInReach()) return EndPress(false);
     FollowPress(point);
@@ -95,25 +95,25 @@ void BuildGridMgr::BeginPress(Vec2 point) {
     const std::optional<IVec2> index = GridContainerCtrl->WorldPosToGridInnerIndex(GetWorldPos(point));
     const BuildGridCellItem* cell = index ? GridContainerCtrl->GetGridCellItem(*index) : nullptr;
     if (!cell || !cell->GridCellBeUsed()) return;
-    _pressedPart = cell->GetBeUsedRelation()->EntityLogic;
-    _pressPoint = point;
-    _isInDrag = false;
-    if (_pressedPart) Log::Info("组装容器选中{}", _pressedPart->GetNode().Name());
+    mClickPartEntityLogic = cell->GetBeUsedRelation()->EntityLogic;
+    mMouseDownPoint = point;
+    mIsInDrag = false;
+    if (mClickPartEntityLogic) Log::Info("组装容器选中{}", mClickPartEntityLogic->GetNode().Name());
 }
 
 void BuildGridMgr::FollowPress(Vec2 point) {
     BuildPartEntityMgr& parts = BuildPartEntityMgr::Instance();
-    const Vec2 moved = point - _pressPoint;
-    if (!_isInDrag && glm::dot(moved, moved) >= DragThresholdSquared) {
-        _isInDrag = true;
-        parts.DragContainerCarPartEnity(*_pressedPart);
+    const Vec2 moved = point - mMouseDownPoint;
+    if (!mIsInDrag && glm::dot(moved, moved) >= DragThresholdSquared) {
+        mIsInDrag = true;
+        parts.DragContainerCarPartEnity(*mClickPartEntityLogic);
     }
-    if (_isInDrag) parts.OnDragEntity(point);
+    if (mIsInDrag) parts.OnDragEntity(point);
 }
 
 void BuildGridMgr::EndPress(bool mayTap) {
-    CombatBuildDragEntityLogic& part = *std::exchange(_pressedPart, {});
-    if (_isInDrag)
+    CombatBuildDragEntityLogic& part = *std::exchange(mClickPartEntityLogic, {});
+    if (mIsInDrag)
         BuildPartEntityMgr::Instance().CallOffDragEntity(part.Row().Id);
     else if (mayTap)
         BuildPartEntityMgr::Instance().ClickGridDoClockwiseSpinPartEntity(part);

@@ -38,12 +38,12 @@ private:
     void FollowPress(Vec2 point);
     void EndPress(bool mayTap);
 
-    float _cameraOrthographicSizeMin = 7.5f;  ///< with the outer ring hidden
-    float _cameraOrthographicSizeMax = 8.5f;  ///< with it shown
-    float _viewSize = 0;                      ///< one of the two
-    Handle<CombatBuildDragEntityLogic> _pressedPart;
-    Vec2 _pressPoint{0};
-    bool _isInDrag = false;
+    float mCameraOrthographicSize_Min = 7.5f;  ///< with the outer ring hidden
+    float mCameraOrthographicSize_Max = 8.5f;  ///< with it shown
+    float _viewSize = 0;                       ///< one of the two
+    Handle<CombatBuildDragEntityLogic> mClickPartEntityLogic;
+    Vec2 mMouseDownPoint{0};
+    bool mIsInDrag = false;
 };
 
 }  // namespace rt::Combat

@@ -60,7 +60,7 @@ void BuildPartEntityMgr::DragContainerCarPartEnity(Part& part) {
     if (RunningGuide() || !IsOnBoard(part)) return;
     CancelDrag();
     _dragged = part.DataAs<CombatBuildDragEntityData>();
-    _activatedDragEntityLogic = &part;
+    mActivatedDragEntityLogic = &part;
     RemoveCarPartFromContainer(part);
     part.SetLinkedColor(true);
     PlaySound(LiftSound);
@@ -68,14 +68,14 @@ void BuildPartEntityMgr::DragContainerCarPartEnity(Part& part) {
 
 void BuildPartEntityMgr::OnDragEntity(Vec2 screenPos) {
     _dragPoint = screenPos;
-    if (_activatedDragEntityLogic) _activatedDragEntityLogic->FollowFingerPos(screenPos);
+    if (mActivatedDragEntityLogic) mActivatedDragEntityLogic->FollowFingerPos(screenPos);
 }
 
 void BuildPartEntityMgr::CallOffDragEntity(int carPartLvId) {
     if (!_dragged || _dragged->TypeId != carPartLvId) return;
-    if (!_activatedDragEntityLogic) return CancelDrag();
+    if (!mActivatedDragEntityLogic) return CancelDrag();
 
-    Part& part = *std::exchange(_activatedDragEntityLogic, {});
+    Part& part = *std::exchange(mActivatedDragEntityLogic, {});
     _dragged.reset();
     const GameGuideMgr* guide = RunningGuide();
     const auto wanted = guide ? guide->IsGuideInstallToSpecifiedlGridPos() : std::nullopt;
@@ -92,7 +92,7 @@ void BuildPartEntityMgr::CallOffDragEntity(int carPartLvId) {
 void BuildPartEntityMgr::CancelDrag() {
     if (_dragged) GameLuncherEntry::Entity->HideEntity(_dragged->Id());
     _dragged.reset();
-    _activatedDragEntityLogic = {};
+    mActivatedDragEntityLogic = {};
     _dragPoint.reset();
 }
 
@@ -117,7 +117,7 @@ void BuildPartEntityMgr::LoadCarport(int carportIndex, bool isFirstLoad) {
         for (const CarPartContainerBuildData& placed : carport->CarPartBuildDataList) {
             const auto data = CombatBuildDragEntityData::Create(placed);
             if (!data) continue;
-            _waitInstalledListByLoadCarport.push_back(data->Id());
+            mWaitInstalledListByLoadCarport.push_back(data->Id());
             ShowPart(data);
         }
     }
@@ -130,12 +130,12 @@ void BuildPartEntityMgr::ShowPart(const std::shared_ptr<CombatBuildDragEntityDat
         if (auto* part = dynamic_cast<Part*>(event.Entity.Get())) OnPartShown(*part);
     });
     _partFailed = events.Subscribe<ShowEntityFailureEventArgs>([this](const auto& event) { StopWaitingFor(event.EntityId); });
-    Part::Show(data, CombatEnityGroup::CombatGrid);
+    Part::Show(data, EnumName(CombatEnityGroupEnum::CombatGrid));
 }
 
 void BuildPartEntityMgr::OnPartShown(Part& part) {
     if (_dragged && _dragged->Id() == part.Id()) {
-        _activatedDragEntityLogic = &part;
+        mActivatedDragEntityLogic = &part;
         Log::Info("加载时长{}", Time::RealNow() - _dragRequestTime);
         if (_dragPoint) part.FollowFingerPos(*_dragPoint);
     } else if (StopWaitingFor(part.Id())) {
@@ -147,7 +147,7 @@ void BuildPartEntityMgr::OnPartShown(Part& part) {
 }
 
 bool BuildPartEntityMgr::StopWaitingFor(int entityId) {
-    if (std::erase(_waitInstalledListByLoadCarport, entityId) == 0) return false;
+    if (std::erase(mWaitInstalledListByLoadCarport, entityId) == 0) return false;
     if (!IsWaitLoadCarpot()) Log::Info("<color=#00FF00>车库数据加载完成！</color>");
     return true;
 }
@@ -180,7 +180,7 @@ CarLayout BuildPartEntityMgr::ExitBulid() {
     UpdateCarportArchiveDatas();
     CarLayout linked = GetLinkedCarPartInfoList();
     CancelDrag();
-    for (const int entityId : std::exchange(_waitInstalledListByLoadCarport, {})) GameLuncherEntry::Entity->HideEntity(entityId);
+    for (const int entityId : std::exchange(mWaitInstalledListByLoadCarport, {})) GameLuncherEntry::Entity->HideEntity(entityId);
     ClearContainer();
     _partShown.Reset();
     _partFailed.Reset();

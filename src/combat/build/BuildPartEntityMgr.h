@@ -23,7 +23,7 @@ public:
     void ClickGridDoClockwiseSpinPartEntity(Part& part);
 
     int CurShowCarportIndex() const { return _curShowCarportIndex; }
-    bool IsWaitLoadCarpot() const { return !_waitInstalledListByLoadCarport.empty(); }
+    bool IsWaitLoadCarpot() const { return !mWaitInstalledListByLoadCarport.empty(); }
     /// Lays a carport out; unless it is the first load, the board is put away in its own carport before.
     void LoadCarport(int carportIndex, bool isFirstLoad);
     /// Writes the board into its carport, in memory. Does nothing while that carport is still being laid out.
@@ -44,9 +44,9 @@ private:
     void CancelDrag();
 
     int _curShowCarportIndex = NoCarport;
-    std::vector<int> _waitInstalledListByLoadCarport;     ///< entity ids
+    std::vector<int> mWaitInstalledListByLoadCarport;     ///< entity ids
     std::shared_ptr<CombatBuildDragEntityData> _dragged;  ///< from the request on, so also before its entity is there
-    Handle<Part> _activatedDragEntityLogic;
+    Handle<Part> mActivatedDragEntityLogic;
     std::optional<Vec2> _dragPoint;  ///< on the screen
     double _dragRequestTime = 0;     ///< unscaled seconds
     Subscription _partShown, _partFailed;

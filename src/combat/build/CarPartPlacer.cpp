@@ -79,7 +79,7 @@ InstallResultEnum CarPartPlacer::Install(Part& part, const std::optional<GuideIn
 
     part.Data().CorePivotInContainerPos = *pivot;
     part.SetWorldPos(board->GetGridCellWorldPos(*pivot));
-    Parts& parts = _totalCarPartInGridContainer;
+    Parts& parts = mTotalCarPartInGridContainer;
     parts.emplace(isMainBody ? parts.begin() : parts.end(), &part);
     RefreshContainerDisplay();
     return Success;
@@ -113,50 +113,50 @@ bool CarPartPlacer::SpinUntilInstalled(Part& part, int turns) {
 }
 
 void CarPartPlacer::RemoveCarPartFromContainer(Part& part) {
-    std::erase_if(_totalCarPartInGridContainer, [&](const Handle<Part>& other) { return other.Get() == &part; });
+    std::erase_if(mTotalCarPartInGridContainer, [&](const Handle<Part>& other) { return other.Get() == &part; });
     RefreshContainerDisplay();
 }
 
 void CarPartPlacer::ClearContainer() {
-    for (const auto& part : std::exchange(_totalCarPartInGridContainer, {})) {
+    for (const auto& part : std::exchange(mTotalCarPartInGridContainer, {})) {
         if (part) Hide(*part);
     }
     RefreshContainerDisplay();
 }
 
 void CarPartPlacer::RefreshContainerDisplay() {
-    _linkedCarPartQueue.clear();
-    std::erase_if(_totalCarPartInGridContainer, [](const Handle<Part>& part) { return !part; });
+    mLinkedCarPartQueue.clear();
+    std::erase_if(mTotalCarPartInGridContainer, [](const Handle<Part>& part) { return !part; });
     BuildGridContainerCtrl* board = FindBoard();
     if (!board) return;
 
     board->Clean();
-    for (const auto& part : _totalCarPartInGridContainer) MarkCells(*board, *part);
-    if (HasMainBody()) SearchCarPartLinkedRelation(*board, *_totalCarPartInGridContainer.front());
-    for (const auto& part : _totalCarPartInGridContainer) part->SetLinkedColor(Contains(_linkedCarPartQueue, *part));
+    for (const auto& part : mTotalCarPartInGridContainer) MarkCells(*board, *part);
+    if (HasMainBody()) SearchCarPartLinkedRelation(*board, *mTotalCarPartInGridContainer.front());
+    for (const auto& part : mTotalCarPartInGridContainer) part->SetLinkedColor(Contains(mLinkedCarPartQueue, *part));
 }
 
 void CarPartPlacer::SearchCarPartLinkedRelation(const BuildGridContainerCtrl& board, Part& part) {
-    _linkedCarPartQueue.emplace_back(&part);
+    mLinkedCarPartQueue.emplace_back(&part);
     for (const CarPartGridData& cell : part.GetCarPartData().GetShapeActivatedGridDataList()) {
         for (const CombatDirectionEnum side : AllDirections) {
             const BuildGridCellItem* item = board.GetGridCellItem(part.Data().CorePivotInContainerPos + cell.InternalPos + StepOf(side));
             if (!item || !item->GridCellBeUsed()) continue;
             const auto& [other, otherCell] = *item->GetBeUsedRelation();
-            if (cell.IsCanLinked(side, otherCell) && !Contains(_linkedCarPartQueue, *other)) SearchCarPartLinkedRelation(board, *other);
+            if (cell.IsCanLinked(side, otherCell) && !Contains(mLinkedCarPartQueue, *other)) SearchCarPartLinkedRelation(board, *other);
         }
     }
 }
 
 bool CarPartPlacer::HasMainBody() const {
-    const Parts& parts = _totalCarPartInGridContainer;
+    const Parts& parts = mTotalCarPartInGridContainer;
     return !parts.empty() && parts.front() && parts.front()->Row().Is(CarPartTypeEnum::MainBody);
 }
 
-bool CarPartPlacer::IsOnBoard(const Part& part) const { return Contains(_totalCarPartInGridContainer, part); }
+bool CarPartPlacer::IsOnBoard(const Part& part) const { return Contains(mTotalCarPartInGridContainer, part); }
 
-CarLayout CarPartPlacer::GetCarPartInfoList() const { return LayoutOf(_totalCarPartInGridContainer); }
+CarLayout CarPartPlacer::GetCarPartInfoList() const { return LayoutOf(mTotalCarPartInGridContainer); }
 
-CarLayout CarPartPlacer::GetLinkedCarPartInfoList() const { return LayoutOf(_linkedCarPartQueue); }
+CarLayout CarPartPlacer::GetLinkedCarPartInfoList() const { return LayoutOf(mLinkedCarPartQueue); }
 
 }  // namespace rt::Combat

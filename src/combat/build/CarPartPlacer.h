@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/build/CombatBuildDragEntityLogic.h"
 #include "combat/build/InstallResultEnum.h"
+#include "combat/build/parts/CombatBuildDragEntityLogic.h"
 
 namespace rt::Combat {
 
@@ -13,7 +13,7 @@ class BuildGridContainerCtrl;
 
 /// The part that the tutorial waits for, and where it has to go.
 struct GuideInstalledInfo {
-    int CarPartId = 0;  ///< type id
+    int CarPartLvId = 0;  ///< despite its name, the type id
     IVec2 InstalledPos{0};
 };
 
@@ -52,8 +52,8 @@ private:
     bool HasMainBody() const;
     void SearchCarPartLinkedRelation(const BuildGridContainerCtrl& board, Part& part);
 
-    std::vector<Handle<Part>> _totalCarPartInGridContainer;
-    std::vector<Handle<Part>> _linkedCarPartQueue;
+    std::vector<Handle<Part>> mTotalCarPartInGridContainer;
+    std::vector<Handle<Part>> mLinkedCarPartQueue;
 };
 
 }  // namespace rt::Combat

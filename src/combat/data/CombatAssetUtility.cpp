@@ -12,7 +12,6 @@ std::string Path(std::string_view prefix, const TName& name, std::string_view en
 
 }  // namespace
 
-std::string CombatAssetUtility::GetLauncherSceneAsset() { return Path("Scenes/", "CombatLauncher", "scene"); }
 std::string CombatAssetUtility::GetDataTableAsset(std::string_view assetName) { return Path("DataTables/", assetName, "txt"); }
 std::string CombatAssetUtility::GetLevelSceneAsset(std::string_view assetName) { return Path("Scenes/Level/", assetName, "scene"); }
 std::string CombatAssetUtility::GetAICarDataSoAsset(std::string_view assetName) { return Path("AICarData/", assetName, "asset"); }

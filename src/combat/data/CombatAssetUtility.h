@@ -17,7 +17,6 @@ struct GameAssetNameDefine {
 
 /// Where the mode's content lives.
 struct CombatAssetUtility {
-    static std::string GetLauncherSceneAsset();
     static std::string GetDataTableAsset(std::string_view assetName);
     static std::string GetLevelSceneAsset(std::string_view assetName);
     static std::string GetAICarDataSoAsset(std::string_view assetName);

@@ -10,7 +10,7 @@
 namespace rt::Combat {
 
 void CombatUserComponent::Init() {
-    Data = GameLuncherEntry::Setting->LoadRecord<CombatUserLocalData>(SettingKey).value_or(CombatUserLocalData{});
+    Data = GameLuncherEntry::Setting->LoadRecord<CombatUserLocalData>(mCombatUserLocalDataIndex).value_or(CombatUserLocalData{});
     constexpr int HighestLevel = 1'000'000;  // beyond any player, and far from overflowing
     Data.CurLv = std::clamp(Data.CurLv, 1, HighestLevel);
     auto& carports = Data.CarportArchiveDataList;
@@ -29,7 +29,7 @@ void CombatUserComponent::Save() {
     CombatGameCoreMgr* core = CombatGameCoreMgr::TryInstance();
     if (!core || !core->HasCarPartLvData() || core->IsInGuiding()) return;
     core->UpdateCarPartLvArchiveData();
-    GameLuncherEntry::Setting->SaveRecord(SettingKey, Data);
+    GameLuncherEntry::Setting->SaveRecord(mCombatUserLocalDataIndex, Data);
 }
 
 void CombatUserComponent::PickArchiveData() {

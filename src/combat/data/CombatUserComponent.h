@@ -8,7 +8,7 @@ namespace rt::Combat {
 /// Keeps the combat record for the whole run.
 class CombatUserComponent : public FrameworkComponent {
 public:
-    static constexpr auto SettingKey = "GuideSetting.CombatUserData";
+    static constexpr auto mCombatUserLocalDataIndex = "GuideSetting.CombatUserData";
 
     /// Holds the defaults until the mode is first entered.
     CombatUserLocalData Data;

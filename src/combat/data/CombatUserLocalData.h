@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/data/CarLayout.h"
+#include "combat/data/CarPartIds.h"
 
 namespace rt::Combat {
 
@@ -18,6 +19,9 @@ struct CarPartLvData {
     void Describe(Fields& fields);
     bool operator==(const CarPartLvData&) const = default;
 };
+
+/// Of the level owned.
+inline int GetCarPartLvId(const CarPartLvData& data) { return GetCarPartLvId(data.PartType, data.PartId, data.UnlockedLv); }
 
 struct CombatCarportArchiveData {
     int Index = 0;

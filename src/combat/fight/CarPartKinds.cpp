@@ -1,5 +1,7 @@
 #include "combat/fight/CarPartKinds.h"
 
+#include <array>
+
 #include "combat/CombatEvents.h"
 #include "combat/fight/CombatFightCarEntityLogic.h"
 #include "combat/fight/PartTool.h"
@@ -22,23 +24,28 @@ using Wheel = CombatFightSceneCarPartEntityLogicWheel;
 using Weapon = CombatFightSceneCarPartEntityLogicWeapon;
 using Tool = CombatFightSceneCarPartEntityLogicTool;
 
-constexpr float Intact = 0, Dented = 50, Wrecked = 100;  // blend shape weights
+constexpr std::array<float, 3> BlendWeights{0, 50, 100};  // by broken condition
 
 }  // namespace
 
 void MainBody::OnShow() {
     Part::OnShow();
-    if (!FindInChildren<BlendShapeRenderer>()) Log::Error("{}中找不到蒙皮网格", GetNode().Name());
-    ShowDamage(Intact);
+    mMeshSkinRender = FindInChildren<BlendShapeRenderer>();
+    if (!mMeshSkinRender) Log::Error("{}中找不到蒙皮网格", GetNode().Name());
+    RefresnCarPartBrokenMesh(BrokenCondition::Intact);
 }
 
 void MainBody::ReduceHP(int damageValue) {
     Part::ReduceHP(damageValue);
-    ShowDamage(HP() <= 0 ? Wrecked : 2 * HP() <= Row().HP ? Dented : Intact);
+    if (HP() <= 0) {
+        RefresnCarPartBrokenMesh(BrokenCondition::Wrecked);
+    } else if (2 * HP() <= Row().HP) {
+        RefresnCarPartBrokenMesh(BrokenCondition::Dented);
+    }
 }
 
-void MainBody::ShowDamage(float weight) {
-    if (auto* hull = FindInChildren<BlendShapeRenderer>()) hull->BlendShapeWeight = weight;
+void MainBody::RefresnCarPartBrokenMesh(BrokenCondition condition) {
+    if (mMeshSkinRender) mMeshSkinRender->BlendShapeWeight = BlendWeights[static_cast<int>(condition)];
 }
 
 std::vector<WheelRotateEffect*> Wheel::Spins() const { return GetNode().FindAllInChildren<WheelRotateEffect>(); }
@@ -75,21 +82,21 @@ void Weapon::OnShow() {
     Part::OnShow();
     auto* weapon = Get<WeaponBase>();
     if (!weapon) Log::Error("{}是武器类型{}，但没有Weapon定义脚本！", GetNode().Name(), Row().ATKType);
-    _weaponLogic = weapon && weapon->OnShow(*this) ? weapon : nullptr;
+    WeaponLogic = weapon && weapon->OnShow(*this) ? weapon : nullptr;
 }
 
 void Weapon::StartCombat() {
     Part::StartCombat();
-    if (_weaponLogic) _weaponLogic->StartCombat();
+    if (WeaponLogic) WeaponLogic->StartCombat();
 }
 
 void Weapon::FinishCombat() {
     Part::FinishCombat();
-    if (_weaponLogic) _weaponLogic->FinishCombat();
+    if (WeaponLogic) WeaponLogic->FinishCombat();
 }
 
 void Weapon::ClearComponents() {
-    if (_weaponLogic) _weaponLogic->FinishCombat();
+    if (WeaponLogic) WeaponLogic->FinishCombat();
     Part::ClearComponents();
 }
 

@@ -2,6 +2,10 @@
 
 #include "combat/fight/CombatFightSceneCarPartEntityLogic.h"
 
+namespace rt {
+class BlendShapeRenderer;
+}
+
 namespace rt::Combat {
 
 class PartToolBase;
@@ -10,10 +14,17 @@ class WheelRotateEffect;
 
 /// Shows its damage: dented at half the row's hit points, wrecked at none.
 class CombatFightSceneCarPartEntityLogicMainBody : public CombatFightSceneCarPartEntityLogic {
+    enum class BrokenCondition { Intact, Dented, Wrecked };
+
     void OnShow() override;
     void ReduceHP(int damageValue) override;
-    void ShowDamage(float weight);
+    void RefresnCarPartBrokenMesh(BrokenCondition condition);
+
+    Handle<BlendShapeRenderer> mMeshSkinRender;
 };
+
+/// Only takes hits, and holds other parts.
+class CombatFightSceneCarPartEntityLogicBox : public CombatFightSceneCarPartEntityLogic {};
 
 /// Tells its car whether it is on the road. It slides, welded like any part; only its model turns.
 class CombatFightSceneCarPartEntityLogicWheel : public CombatFightSceneCarPartEntityLogic {
@@ -35,7 +46,7 @@ class CombatFightSceneCarPartEntityLogicWeapon : public CombatFightSceneCarPartE
     void FinishCombat() override;
     void ClearComponents() override;
 
-    Handle<WeaponBase> _weaponLogic;  ///< none when it is missing or could not be set up
+    Handle<WeaponBase> WeaponLogic;  ///< none when it is missing or could not be set up
 };
 
 /// Passes its side's use of a tool on to the tool on its node.

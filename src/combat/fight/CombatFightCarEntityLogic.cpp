@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/CombatEvents.h"
-#include "combat/data/CombatAssetUtility.h"
 #include "combat/data/PartParams.h"
 #include "combat/fight/CarPartKinds.h"
 #include "combat/fight/CombatFightMgr.h"
@@ -22,7 +21,7 @@ constexpr float MaxClimbSpeed = 1;  // while driving, so that a car does not rid
 constexpr int AcceleratorToolType = 1;
 
 int ShowPart(const std::shared_ptr<CombatFightSceneCarPartEntityData>& data) {
-    const std::string asset = CombatAssetUtility::GetCarPartTemplateAsset(data->PartAttrConfig->TypeId());
+    const std::string asset = data->GetEntityAssetPath();
     constexpr int priority = CombatEntityPriority::Fight;
     switch (static_cast<CarPartTypeEnum>(data->PartAttrConfig->PartType)) {
         case CarPartTypeEnum::MainBody:
@@ -30,7 +29,7 @@ int ShowPart(const std::shared_ptr<CombatFightSceneCarPartEntityData>& data) {
         case CarPartTypeEnum::Wheel: return CombatFightMgr::ShowEntity<CombatFightSceneCarPartEntityLogicWheel>(data, asset, priority);
         case CarPartTypeEnum::Weapon: return CombatFightMgr::ShowEntity<CombatFightSceneCarPartEntityLogicWeapon>(data, asset, priority);
         case CarPartTypeEnum::Tool: return CombatFightMgr::ShowEntity<CombatFightSceneCarPartEntityLogicTool>(data, asset, priority);
-        case CarPartTypeEnum::Box: break;
+        case CarPartTypeEnum::Box: return CombatFightMgr::ShowEntity<CombatFightSceneCarPartEntityLogicBox>(data, asset, priority);
     }
     return CombatFightMgr::ShowEntity<CombatFightSceneCarPartEntityLogic>(data, asset, priority);
 }
@@ -48,7 +47,7 @@ void CombatFightCarEntityLogic::OnShow() {
     subscriptions.push_back(events.Subscribe<ShowEntityFailureEventArgs>([this](const auto& event) { OnPartLoaded(event.EntityId); }));
     subscriptions.push_back(events.Subscribe<CombatRequsetUsePartToolEventArgs>([this](const auto& event) { OnUseTool(event); }));
     subscriptions.push_back(events.Subscribe<CombatFightBrokenPartEventArgs>([this](const auto& event) {
-        if (event.CarPartEntityLogic) OnPartBroken(*event.CarPartEntityLogic);
+        if (event.CarPartEntityLogic) OnCombatFightBrokenPartEvent(*event.CarPartEntityLogic);
     }));
     LoadParts();
 }
@@ -72,7 +71,7 @@ void CombatFightCarEntityLogic::LoadParts() {
         data->IsPlayerCar = _data->IsPlayerCar;
         data->HpOffset = _data->HpOffset;
         data->DamageOffset = _data->DamageOffset;
-        if (data->PartAttrConfig->Is(CarPartTypeEnum::Wheel)) _state.WheelContactRoadStateMap[data->Id()] = false;
+        if (data->IsThePartType(CarPartTypeEnum::Wheel)) _state.WheelContactRoadStateMap[data->Id()] = false;
         _state.WaitLoadPartEntityIdList.push_back(ShowPart(data));
     }
 }
@@ -96,7 +95,7 @@ Routine CombatFightCarEntityLogic::Assemble() {
     co_await Wait(AssemblyStepSeconds);
     JoinParts();
     co_await Wait(AssemblyStepSeconds);
-    SceneObjectExtension::SetLayerRecursively(GetNode(), CarLayerOf(_data->IsPlayerCar));
+    SetAllPartLayer(CarLayerOf(_data->IsPlayerCar));
     if (!_data->IsPlayerCar) GetNode().SetLocalRotation(FromEuler({0, 180, 0}));
     co_await Wait(AssemblyStepSeconds);
     for (const auto& part : ScenePartEntityLogicList) {
@@ -105,6 +104,8 @@ Routine CombatFightCarEntityLogic::Assemble() {
     }
     _state.IsLoadPartsCompleted = true;
 }
+
+void CombatFightCarEntityLogic::SetAllPartLayer(int layer) { SceneObjectExtension::SetLayerRecursively(GetNode(), layer); }
 
 void CombatFightCarEntityLogic::JoinParts() {
     const auto& parts = ScenePartEntityLogicList;
@@ -138,17 +139,23 @@ void CombatFightCarEntityLogic::RequestMove(int direction) {
     const auto now = Time::UtcNow();
     const double seconds = std::chrono::duration<double>(now - std::exchange(_state.LastRecordMoveTime, now)).count();
     Tally& totals = _state.Totals;
-    if (direction != 0) ++(direction < 0 ? totals.LeftMoveCount : totals.RightMoveCount);
-    if (previous != 0) (previous < 0 ? totals.LeftMoveCountTimeLength : totals.RightMoveCountTimeLength) += seconds;
+    if (direction < 0) ++totals.LeftMoveCount;
+    if (direction > 0) ++totals.RightMoveCount;
+    if (previous < 0) totals.LeftMoveCountTimeLength += seconds;
+    if (previous > 0) totals.RightMoveCountTimeLength += seconds;
+}
+
+void CombatFightCarEntityLogic::SetWheelContactRoadState(const Part& wheel, bool isContacted) {
+    auto& wheels = _state.WheelContactRoadStateMap;
+    wheels[wheel.Id()] = isContacted;
+    const auto onRoad = std::ranges::count_if(wheels, [](const auto& entry) { return entry.second; });
+    _state.WheelContactRoadCountRate = static_cast<float>(onRoad) / static_cast<float>(wheels.size());
 }
 
 float CombatFightCarEntityLogic::DriveForce() const {
     float force = _state.ToolGiveForce;
     for (const auto& part : ScenePartEntityLogicList) force += static_cast<float>(part->Row().DriveForce);
-    const auto& wheels = _state.WheelContactRoadStateMap;
-    const auto onRoad = std::ranges::count_if(wheels, [](const auto& wheel) { return wheel.second; });
-    const float grip = wheels.empty() ? 1 : static_cast<float>(onRoad) / static_cast<float>(wheels.size());
-    return force * grip * _data->ForceOffset;
+    return force * _state.WheelContactRoadCountRate * _data->ForceOffset;
 }
 
 void CombatFightCarEntityLogic::OnFixedUpdate() {
@@ -174,7 +181,7 @@ void CombatFightCarEntityLogic::OnEntityUpdate(float elapseSeconds, float) {
     if (_state.ToolEffectDuration <= 0) _state.ToolGiveForce = 0;
 }
 
-void CombatFightCarEntityLogic::OnPartBroken(Part& part) {
+void CombatFightCarEntityLogic::OnCombatFightBrokenPartEvent(Part& part) {
     if (std::erase(ScenePartEntityLogicList, &part) == 0) return;
     if (part.Row().Is(CarPartTypeEnum::Wheel)) SetWheelContactRoadState(part, false);
     if (!part.Row().Is(CarPartTypeEnum::MainBody)) return;

@@ -48,7 +48,8 @@ public:
     /// -1, 0 or 1 along world z, whichever way the car faces. Refused until the car is assembled.
     void RequestMove(int direction);
 
-    void SetWheelContactRoadState(const Part& wheel, bool isContacted) { _state.WheelContactRoadStateMap[wheel.Id()] = isContacted; }
+    void SetWheelContactRoadState(const Part& wheel, bool isContacted);
+    void SetAllPartLayer(int layer);
     void RecordFightDamageInfo(int damageValue, DamageSourceType source);
 
 protected:
@@ -61,6 +62,7 @@ private:
     struct State {
         std::vector<int> WaitLoadPartEntityIdList;
         std::map<int, bool> WheelContactRoadStateMap;  ///< by entity id; a lost wheel stays, and costs its share of the drive
+        float WheelContactRoadCountRate = 1;           ///< full until a wheel first reports
         bool IsLoadPartsCompleted = false;
         bool IsInCombating = false;
         int CurMoveDirection = 0;
@@ -77,7 +79,7 @@ private:
     Routine Assemble();
     void JoinParts();
     float DriveForce() const;
-    void OnPartBroken(Part& part);
+    void OnCombatFightBrokenPartEvent(Part& part);
     void OnUseTool(const CombatRequsetUsePartToolEventArgs& event);
 
     std::shared_ptr<CombatFightCarEntityData> _data;

@@ -26,18 +26,18 @@ void CombatFightAICarEntityLogic::OnShow() {
     std::vector<int> durations = config ? config->MoveDurations : std::vector<int>();
     durations.resize(2);
     _attacks = config && config->AttackRate >= 0;
-    _attackDuration = static_cast<float>(durations[0] / MillisecondsPerSecond);
-    _standDuration = static_cast<float>(durations[1] / MillisecondsPerSecond);
-    _nextRandomMoveWaitTime = _standDuration;
+    mAttackDuration = static_cast<float>(durations[0] / MillisecondsPerSecond);
+    mStandDuration = static_cast<float>(durations[1] / MillisecondsPerSecond);
+    mNextRandomMoveWaitTime = mStandDuration;
 }
 
 void CombatFightAICarEntityLogic::OnEntityUpdate(float elapseSeconds, float realElapseSeconds) {
     CombatFightCarEntityLogic::OnEntityUpdate(elapseSeconds, realElapseSeconds);
     if (!IsInCombating()) return;
-    _nextRandomMoveWaitTime -= elapseSeconds;
-    if (_nextRandomMoveWaitTime > 0) return;
+    mNextRandomMoveWaitTime -= elapseSeconds;
+    if (mNextRandomMoveWaitTime > 0) return;
 
-    _nextRandomMoveWaitTime = _attacks ? _attackDuration : _standDuration;
+    mNextRandomMoveWaitTime = _attacks ? mAttackDuration : mStandDuration;
     const CombatFightCarEntityLogic* player = CombatFightMgr::Instance().PlayerCarEntityLogic();
     const Node* own = GetMainBodyTransform();
     const Node* target = player ? player->GetMainBodyTransform() : nullptr;

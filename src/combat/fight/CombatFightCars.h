@@ -17,8 +17,8 @@ class CombatFightAICarEntityLogic : public CombatFightCarEntityLogic {
     void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     bool _attacks = false;
-    float _attackDuration = 0, _standDuration = 0;  ///< whole seconds
-    float _nextRandomMoveWaitTime = 0;
+    float mAttackDuration = 0, mStandDuration = 0;  ///< whole seconds
+    float mNextRandomMoveWaitTime = 0;
 };
 
 }  // namespace rt::Combat

@@ -27,27 +27,28 @@ void CombatFightMgr::SetNowFightScene(const std::string& sceneAssetName) {
         if (!point) Log::Error("The arena '{}' has no start point '{}'.", sceneAssetName, side);
         return point ? point->Position() : Vec3(0);
     };
-    _playerStart = startPoint("Player");
-    _aiStart = startPoint("AI");
+    mPlayerCarStartStandWorldPos = startPoint("Player");
+    mAIStartCarStandWorldPos = startPoint("AI");
 
     const auto& camera = CombatFightCameraCtrl::Instance;
     if (!camera) return;
     camera->UpdateSkybox();
-    camera->SetWorldPos(_playerStart);
-    camera->SetStartCarSqrDistance(glm::dot(_aiStart - _playerStart, _aiStart - _playerStart));
+    camera->SetWorldPos(mPlayerCarStartStandWorldPos);
+    camera->SetStartCarSqrDistance(
+        glm::dot(mAIStartCarStandWorldPos - mPlayerCarStartStandWorldPos, mAIStartCarStandWorldPos - mPlayerCarStartStandWorldPos));
 }
 
 void CombatFightMgr::ShowCars(const CarLayout& playerParts, const CarLayout& aiParts) {
     const std::string asset = CombatAssetUtility::GetCombatSceneCarAsset();
     const auto player = std::make_shared<CombatFightCarEntityData>();
     player->TotalCarPartInfoList = playerParts;
-    player->StartStandWorldPos = _playerStart;
+    player->StartStandWorldPos = mPlayerCarStartStandWorldPos;
     player->IsPlayerCar = true;
     _playerCarId = ShowEntity<CombatFightPlayerCarEntityLogic>(player, asset, CombatEntityPriority::Fight);
 
     const auto ai = std::make_shared<CombatFightCarEntityData>();
     ai->TotalCarPartInfoList = aiParts;
-    ai->StartStandWorldPos = _aiStart;
+    ai->StartStandWorldPos = mAIStartCarStandWorldPos;
     if (const auto config = CombatLevelMgr::Instance().CurAICarConfig()) {
         ai->HpOffset = config->HpOffset;
         ai->DamageOffset = config->DamageOffset;

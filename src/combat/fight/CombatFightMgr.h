@@ -25,14 +25,14 @@ public:
     template <class TLogic>
     static int ShowEntity(const std::shared_ptr<CombatDefaultEntityData>& data, const std::string& assetName, int priority) {
         Instance()._entityIds.push_back(data->Id());
-        GameLuncherEntry::Entity->ShowEntity<TLogic>(data->Id(), assetName, CombatEnityGroup::CombatScene, priority, data);
+        GameLuncherEntry::Entity->ShowEntity<TLogic>(data->Id(), assetName, EnumName(CombatEnityGroupEnum::CombatScene), priority, data);
         return data->Id();
     }
 
     /// Finds the start points of the loaded arena, and sets its camera and sky up.
     void SetNowFightScene(const std::string& sceneAssetName);
-    Vec3 GetPlayerCarStartWorldPos() const { return _playerStart; }
-    Vec3 GetAICarStartWorldPos() const { return _aiStart; }
+    Vec3 GetPlayerCarStartWorldPos() const { return mPlayerCarStartStandWorldPos; }
+    Vec3 GetAICarStartWorldPos() const { return mAIStartCarStandWorldPos; }
 
     /// The opponent's strength is that of the current level.
     void ShowCars(const CarLayout& playerParts, const CarLayout& aiParts);
@@ -57,7 +57,7 @@ public:
     FightStatistics Statistics() const;
 
 private:
-    Vec3 _playerStart{0}, _aiStart{0};
+    Vec3 mPlayerCarStartStandWorldPos{0}, mAIStartCarStandWorldPos{0};
     int _playerCarId = 0, _aiCarId = 0;
     bool _isInCombatFighting = false;
     std::vector<int> _entityIds;

@@ -1,10 +1,12 @@
 #include "combat/fight/CombatFightSceneCarPartEntityLogic.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "combat/CombatEvents.h"
 #include "combat/build/BuildGridContainerCtrl.h"
-#include "combat/build/CarPartModel.h"
+#include "combat/build/parts/CarPartModel.h"
+#include "combat/data/CombatAssetUtility.h"
 #include "combat/fight/CombatFightCarEntityLogic.h"
 #include "combat/fight/FightEffects.h"
 #include "engine/core/Random.h"
@@ -30,9 +32,13 @@ constexpr Vec3 BlastOffset{0, -1.5f, 0.2f};  // from the part, and up to a unit 
 
 }  // namespace
 
+std::string CombatFightSceneCarPartEntityData::GetEntityAssetPath() const {
+    return CombatAssetUtility::GetCarPartTemplateAsset(PartAttrConfig->TypeId());
+}
+
 Part* Part::Of(const Collider& collider) { return collider.FindInParents<Part>(); }
 
-CarPartShapeData& Part::Shape() const { return GetNode().GetOrAdd<CarPartShapeData>(); }
+CarPartShapeData& Part::PartShapeData() const { return GetNode().GetOrAdd<CarPartShapeData>(); }
 
 void Part::OnShow() {
     _data = DataAs<CombatFightSceneCarPartEntityData>();
@@ -40,13 +46,13 @@ void Part::OnShow() {
     _hp = MaxHP();
     _isInCombating = _isBrokenFly = false;
     _levelNode = ShowCarPartLevel(GetNode(), Row().Level, !_data->IsPlayerCar);
-    Shape().ClockwiseSpinToDirection(_data->OwnCarPartContainerBuildData.DirectionValue);
-    GetNode().SetLocalRotation(FromEuler(Shape().DirectionAngles()));
+    PartShapeData().ClockwiseSpinToDirection(_data->OwnCarPartContainerBuildData.DirectionValue);
+    GetNode().SetLocalRotation(FromEuler(PartShapeData().DirectionAngles()));
 }
 
 void Part::OnHide(bool isShutdown) {
     ClearComponents();
-    _links.clear();
+    LinkedPartEntityList.clear();
     if (OwnRigidbody) OwnRigidbody->Destroy();
     CombatDefaultEntityLogic::OnHide(isShutdown);
 }
@@ -58,11 +64,11 @@ void Part::OnAttachTo(EntityLogic&, Node&, const std::any& userData) {
         {0, cells.y * BuildGridContainerCtrl::GridCellSizeHeight, cells.x * BuildGridContainerCtrl::GridCellSizeWidth});
 }
 
-IVec2 Part::GetShapeCenterInContainerPos() const { return Pivot() + Shape().GetShapeCenterInnerPos(); }
+IVec2 Part::GetShapeCenterInContainerPos() const { return Pivot() + PartShapeData().GetShapeCenterInnerPos(); }
 
 bool Part::IsAdjacentOtherPart(const Part& other) const {
-    for (const CarPartGridData& cell : Shape().GetShapeActivatedGridDataList()) {
-        for (const CarPartGridData& otherCell : other.Shape().GetShapeActivatedGridDataList()) {
+    for (const CarPartGridData& cell : PartShapeData().GetShapeActivatedGridDataList()) {
+        for (const CarPartGridData& otherCell : other.PartShapeData().GetShapeActivatedGridDataList()) {
             const IVec2 step = other.Pivot() + otherCell.InternalPos - Pivot() - cell.InternalPos;
             const auto links = [&](CombatDirectionEnum side) { return step == StepOf(side) && cell.IsCanLinked(side, otherCell); };
             if (std::ranges::any_of(AllDirections, links)) return true;
@@ -75,24 +81,38 @@ void Part::LoadPhysicsComponents() {
     OwnRigidbody = &GetNode().Add<Body>();
     OwnRigidbody->SetFrozen(Freeze::All);
     OwnRigidbody->SetMass(PartMass);
-    if (!Shape().IsAutoCenterOfMass) OwnRigidbody->SetCenterOfMass(Shape().CenterOfMass);
+    if (!PartShapeData().IsAutoCenterOfMass) OwnRigidbody->SetCenterOfMass(PartShapeData().CenterOfMass);
     OwnRigidbody->Sleep();
 }
 
 void Part::LinkTo(Part& other) {
+    if (CheckPartIsLinkWithMe(other)) return;
+    FixedJoint& joint = AddRigidbodyJoint(*other.OwnRigidbody);
+    RecordLinkedPartEntity(other, joint);
+    other.RecordLinkedPartEntity(*this, joint);
+}
+
+FixedJoint& Part::AddRigidbodyJoint(Body& connectedBody) {
     FixedJoint& joint = GetNode().Add<FixedJoint>();
-    joint.SetConnectedBody(other.OwnRigidbody.Get());
-    _links.push_back({&other, &joint});
-    other._links.push_back({this, &joint});
+    joint.SetConnectedBody(&connectedBody);
+    return joint;
+}
+
+void Part::RecordLinkedPartEntity(Part& other, FixedJoint& joint) { LinkedPartEntityList.push_back({&other, &joint}); }
+
+bool Part::CheckPartIsLinkWithMe(const Part& other) const {
+    return std::ranges::any_of(LinkedPartEntityList, [&](const Link& link) { return link.Other == &other; });
 }
 
 bool Part::CheckMeIsLinkWithMainbody() const {
-    std::vector<const Part*> reached{this};
-    for (std::size_t next = 0; next < reached.size(); ++next) {
-        if (reached[next]->Row().Is(CarPartTypeEnum::MainBody)) return true;
-        for (const Link& link : reached[next]->_links) {
-            if (link.Other && std::ranges::count(reached, link.Other.Get()) == 0) reached.push_back(link.Other.Get());
-        }
+    std::set<int> visited{Id()};
+    return _data->IsThePartType(CarPartTypeEnum::MainBody) || CheckLinkedPartIsMainbody(*this, visited);
+}
+
+bool Part::CheckLinkedPartIsMainbody(const Part& part, std::set<int>& visited) {
+    for (const Link& link : part.LinkedPartEntityList) {
+        if (!link.Other || !visited.insert(link.Other->Id()).second) continue;
+        if (link.Other->Data().IsThePartType(CarPartTypeEnum::MainBody) || CheckLinkedPartIsMainbody(*link.Other, visited)) return true;
     }
     return false;
 }
@@ -109,7 +129,8 @@ void Part::OnHpIsZero(bool needFire) {
     PlayFightSound(FightSound::PartBroken);
     ClearComponents();
     GameLuncherEntry::Entity->DetachEntity(Id());
-    for (const Link& link : std::exchange(_links, {})) {
+    const std::vector<Link> links = std::exchange(LinkedPartEntityList, {});
+    for (const Link& link : std::views::reverse(links)) {
         if (link.Other) link.Other->OnLinkedPartIsBroken(*this);
     }
     EffectTools::PlayHitExplodeEffect(GetNode().Position(), GetNode().Forward(), ExplosionSeconds);
@@ -118,12 +139,12 @@ void Part::OnHpIsZero(bool needFire) {
 }
 
 void Part::OnLinkedPartIsBroken(const Part& broken) {
-    std::erase_if(_links, [&](const Link& link) { return link.Other == &broken; });
+    std::erase_if(LinkedPartEntityList, [&](const Link& link) { return link.Other == &broken; });
     if (!CheckMeIsLinkWithMainbody()) OnBeDamaged(_hp, DamageSourceType::SelfBroken);
 }
 
 void Part::ClearComponents() {
-    for (const Link& link : _links) {
+    for (const Link& link : LinkedPartEntityList) {
         if (link.Joint) link.Joint->Break();
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "combat/CombatEntity.h"
-#include "combat/build/CarPartShapeData.h"
+#include "combat/build/parts/CarPartShapeData.h"
 #include "combat/data/CarLayout.h"
 #include "combat/data/CombatRows.h"
 #include "engine/core/Signal.h"
@@ -37,10 +39,13 @@ public:
     bool IsPlayerCar = false;
     float HpOffset = 1;
     float DamageOffset = 1;
+
+    std::string GetEntityAssetPath() const;
+    bool IsThePartType(CarPartTypeEnum type) const { return PartAttrConfig->Is(type); }
 };
 
-/// A part in a fight: a body with hit points, welded to the neighbours that its ports link it to. As it stands it is a box;
-/// CarPartKinds.h has the other kinds.
+/// A part in a fight: a body with hit points, welded to the neighbours that its ports link it to. Its kinds are in
+/// CarPartKinds.h.
 class CombatFightSceneCarPartEntityLogic : public CombatDefaultEntityLogic {
 public:
     using Part = CombatFightSceneCarPartEntityLogic;
@@ -67,6 +72,7 @@ public:
     virtual void LoadPhysicsComponents();
     /// Welds the two together; this part holds the joint.
     void LinkTo(Part& other);
+    bool CheckPartIsLinkWithMe(const Part& other) const;
     bool CheckMeIsLinkWithMainbody() const;
 
     virtual void StartCombat() { _isInCombating = true; }
@@ -89,8 +95,12 @@ protected:
     virtual void ClearComponents();
 
 private:
-    CarPartShapeData& Shape() const;
+    CarPartShapeData& PartShapeData() const;
     IVec2 Pivot() const { return _data->OwnCarPartContainerBuildData.CorePivotInContainerGridIndex; }
+    FixedJoint& AddRigidbodyJoint(Body& connectedBody);
+    void RecordLinkedPartEntity(Part& other, FixedJoint& joint);
+    /// `visited` holds entity ids.
+    static bool CheckLinkedPartIsMainbody(const Part& part, std::set<int>& visited);
     void OnLinkedPartIsBroken(const Part& broken);
     Routine ActiveBrokenExplodeEffect();
 
@@ -101,7 +111,7 @@ private:
 
     std::shared_ptr<CombatFightSceneCarPartEntityData> _data;
     Handle<Node> _levelNode;
-    std::vector<Link> _links;
+    std::vector<Link> LinkedPartEntityList;
     int _hp = 0;
     bool _isInCombating = false;
     bool _isBrokenFly = false;

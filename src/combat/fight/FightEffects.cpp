@@ -10,8 +10,8 @@ namespace {
 
 void PlayHitEffect(std::string_view effectName, Vec3 hitPos, Vec3 forward, float displayTime) {
     const auto data = std::make_shared<CombatHitEffectEntityData>();
-    data->Position = hitPos;
-    data->Rotation = LookRotation(forward == Vec3(0) ? Axis::Up : forward);
+    data->HitWorldPos = hitPos;
+    data->FaceForward = forward == Vec3(0) ? Axis::Up : forward;
     data->DisplayTime = displayTime;
     CombatFightMgr::ShowEntity<CombatHitEffectEntityLogic>(data, CombatAssetUtility::GetEffectAsset(effectName),
                                                            CombatEntityPriority::Display);
@@ -41,12 +41,15 @@ int EffectTools::AttachWeaponEffect(std::string_view effectName, EntityLogic& we
 
 void CombatHitEffectEntityLogic::OnShow() {
     CombatDefaultEntityLogic::OnShow();
-    _waitHideTime = DataAs<CombatHitEffectEntityData>()->DisplayTime;
+    const auto data = DataAs<CombatHitEffectEntityData>();
+    GetNode().SetPosition(data->HitWorldPos);
+    GetNode().SetRotation(LookRotation(data->FaceForward));
+    mWaitHideTime = data->DisplayTime;
 }
 
 void CombatHitEffectEntityLogic::OnEntityUpdate(float elapseSeconds, float) {
-    _waitHideTime -= elapseSeconds;
-    if (_waitHideTime <= 0) GameLuncherEntry::Entity->HideEntity(Id());
+    mWaitHideTime -= elapseSeconds;
+    if (mWaitHideTime <= 0) GameLuncherEntry::Entity->HideEntity(Id());
 }
 
 void CombatWeaponEffectEntityLogic::OnShow() {

@@ -25,6 +25,8 @@ struct EffectTools {
 
 class CombatHitEffectEntityData : public CombatDefaultEntityData {
 public:
+    Vec3 HitWorldPos{0};
+    Vec3 FaceForward = Axis::Up;
     float DisplayTime = EffectTools::HitSeconds;
 };
 
@@ -33,7 +35,7 @@ class CombatHitEffectEntityLogic : public CombatDefaultEntityLogic {
     void OnShow() override;
     void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
 
-    float _waitHideTime = 0;
+    float mWaitHideTime = 0;
 };
 
 class CombatWeaponEffectEntityData : public CombatDefaultEntityData {

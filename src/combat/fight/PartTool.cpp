@@ -6,18 +6,18 @@
 
 namespace rt::Combat {
 
-void PartToolAccelerator::Describe(Fields& fields) { fields.Required("TrsEffectNode", _effectNode); }
+void PartToolAccelerator::Describe(Fields& fields) { fields.Required("TrsEffectNode", TrsEffectNode); }
 
 void PartToolAccelerator::OnShow(const DRCarPartAttrConfig& row) {
-    _forceDuration = ToolSettings::From(row.ToolParams).Duration;
-    _effectNode->SetActive(false);
+    mForceDuration = ToolSettings::From(row.ToolParams).Duration;
+    TrsEffectNode->SetActive(false);
 }
 
 void PartToolAccelerator::ActivateUse() {
-    if (_forceDuration <= 0) return;
-    _effectNode->SetActive(true);
+    if (mForceDuration <= 0) return;
+    TrsEffectNode->SetActive(true);
     _burnOut.Stop();
-    _burnOut = CallLater(_forceDuration, [this] { _effectNode->SetActive(false); });
+    _burnOut = CallLater(mForceDuration, [this] { TrsEffectNode->SetActive(false); });
 }
 
 }  // namespace rt::Combat

@@ -20,8 +20,8 @@ public:
     void ActivateUse() override;
 
 private:
-    Handle<Node> _effectNode;
-    float _forceDuration = 0;  ///< seconds
+    Handle<Node> TrsEffectNode;
+    float mForceDuration = 0;  ///< seconds
     RoutineHandle _burnOut;
 };
 

@@ -11,18 +11,18 @@ constexpr float WheelSpin = 2;  // units per second that a driven wheel seems to
 
 }  // namespace
 
-void WheelRotateEffect::Describe(Fields& fields) { fields("RotateEulers", _rotateEulers); }
+void WheelRotateEffect::Describe(Fields& fields) { fields("RotateEulers", mRotateEulers); }
 
 void WheelRotateEffect::FollowRigidbody(Handle<Body> body, bool isMirror) {
-    _followRigidbody = std::move(body);
+    mFollowRigidbody = std::move(body);
     _isMirror = isMirror;
-    _nowMoveDirection = 0;
+    NowMoveDirection = 0;
 }
 
 void WheelRotateEffect::OnUpdate() {
-    if (!_followRigidbody) return;
-    const float speed = _followRigidbody->Velocity().z + WheelSpin * static_cast<float>(_nowMoveDirection);
-    GetNode().Rotate(_rotateEulers * (_isMirror ? -speed : speed));
+    if (!mFollowRigidbody) return;
+    const float speed = mFollowRigidbody->Velocity().z + WheelSpin * static_cast<float>(NowMoveDirection);
+    GetNode().Rotate(mRotateEulers * (_isMirror ? -speed : speed));
 }
 
 }  // namespace rt::Combat

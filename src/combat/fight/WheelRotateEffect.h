@@ -16,16 +16,16 @@ public:
 
     /// `isMirror` is for a car that faces -z.
     void FollowRigidbody(Handle<Body> body, bool isMirror);
-    void ClearFollow() { _followRigidbody = nullptr; }
-    void UpdateMoveDirection(int direction) { _nowMoveDirection = direction; }
+    void ClearFollow() { mFollowRigidbody = nullptr; }
+    void UpdateMoveDirection(int direction) { NowMoveDirection = direction; }
 
 private:
     void OnUpdate() override;
 
-    Vec3 _rotateEulers{1, 0, 0};  ///< local degrees a frame, for each unit per second
-    Handle<Body> _followRigidbody;
+    Vec3 mRotateEulers{1, 0, 0};  ///< local degrees a frame, for each unit per second
+    Handle<Body> mFollowRigidbody;
     bool _isMirror = false;
-    int _nowMoveDirection = 0;
+    int NowMoveDirection = 0;
 };
 
 }  // namespace rt::Combat

@@ -8,7 +8,7 @@
 #include "combat/flow/CombatGarageSteps.h"
 #include "combat/flow/CombatLevelMgr.h"
 #include "combat/guide/GameGuideMgr.h"
-#include "combat/ui/CombatFightPrepareForm.h"
+#include "combat/ui/fight/CombatFightPrepareForm.h"
 #include "engine/core/Log.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/resource/LoadEvents.h"
@@ -45,7 +45,7 @@ bool IsPlayerWin(const FsmBase& machine) {
 
 void CombatCoreStepLoadCombatAsset::OnEnter() {
     if (BuildGridMgr::Instance) BuildGridMgr::Instance->SetBuildContainerHideOrShow(false);
-    _playerFightCarData = BuildPartEntityMgr::Instance().ExitBulid();
+    mPlayerFightCarData = BuildPartEntityMgr::Instance().ExitBulid();
     _isHudRequested = false;
 
     CombatLevelMgr& level = CombatLevelMgr::Instance();
@@ -60,7 +60,7 @@ void CombatCoreStepLoadCombatAsset::OnEnter() {
 void CombatCoreStepLoadCombatAsset::OnArenaLoaded(const std::string& sceneAssetName) {
     CombatFightMgr& fight = CombatFightMgr::Instance();
     fight.SetNowFightScene(sceneAssetName);
-    fight.ShowCars(_playerFightCarData, CombatLevelMgr::Instance().CurLvAICarAllCarPartInfoData);
+    fight.ShowCars(mPlayerFightCarData, CombatLevelMgr::Instance().CurLvAICarAllCarPartInfoData);
 }
 
 void CombatCoreStepLoadCombatAsset::OnCarShown() {
@@ -75,14 +75,14 @@ void CombatCoreStepLoadCombatAsset::OnUpdate(float, float) {
 }
 
 void CombatCoreStepCombating::OnEnter() {
-    _waitStartTime = CountdownSeconds;
+    mWaitStartTime = CountdownSeconds;
     Machine().SetData(CombatFsmConstant::IsPlayerWin, false);
     Listen<CombatFinishFightSendResultEventArgs>([this](const auto& event) {
         Machine().SetData(CombatFsmConstant::IsPlayerWin, event.IsPlayerWin);
         ChangeState<CombatCoreStepFightSettlement>();
     });
     Listen<OpenUIFormSuccessEventArgs>([this](const OpenUIFormSuccessEventArgs& event) {
-        if (auto* form = event.As<CombatFightPrepareForm>()) form->StartDisplayCd(_waitStartTime);
+        if (auto* form = event.As<CombatFightPrepareForm>()) form->StartDisplayCd(mWaitStartTime);
     });
     UniversalUIExtension::OpenUIForm(*GameLuncherEntry::UI, UIFormId::CombatFightPrepareForm);
     CombatFightMgr::Instance().FollowPlayerCar();
@@ -90,9 +90,9 @@ void CombatCoreStepCombating::OnEnter() {
 }
 
 void CombatCoreStepCombating::OnUpdate(float elapseSeconds, float) {
-    if (_waitStartTime <= 0) return;
-    _waitStartTime -= elapseSeconds;
-    if (_waitStartTime <= 0) CombatFightMgr::Instance().StartCombat();
+    if (mWaitStartTime <= 0) return;
+    mWaitStartTime -= elapseSeconds;
+    if (mWaitStartTime <= 0) CombatFightMgr::Instance().StartCombat();
 }
 
 void CombatCoreStepCombating::OnLeave(bool isShutdown) {

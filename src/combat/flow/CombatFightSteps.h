@@ -12,7 +12,7 @@ class CombatCoreStepLoadCombatAsset : public CombatCoreStepBase {
     void OnArenaLoaded(const std::string& sceneAssetName);
     void OnCarShown();
 
-    CarLayout _playerFightCarData;
+    CarLayout mPlayerFightCarData;
     bool _isHudRequested = false;
 };
 
@@ -22,7 +22,7 @@ class CombatCoreStepCombating : public CombatCoreStepBase {
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(bool isShutdown) override;
 
-    float _waitStartTime = 0;  ///< seconds of countdown left
+    float mWaitStartTime = 0;  ///< seconds of countdown left
 };
 
 /// The victory or defeat form, until its reward is claimed.

@@ -20,23 +20,23 @@ CombatGameCoreMgr::CombatGameCoreMgr() = default;
 CombatGameCoreMgr::~CombatGameCoreMgr() = default;
 
 void CombatGameCoreMgr::Init() {
-    _isForcePlayInterstitialAd = ABTestManager::Instance().GetCombatModeAdTestGroup() == ABTestGroupTypeEnum::B;
-    if (!_guideMgr) _guideMgr = std::make_unique<GameGuideMgr>();
-    _guideMgr->InitGameGuide();
-    _coreStepFsm =
+    mIsForcePlayInterstitialAd = ABTestManager::Instance().GetCombatModeAdTestGroup() == ABTestGroupTypeEnum::B;
+    if (!mGuideMgr) mGuideMgr = std::make_unique<GameGuideMgr>();
+    mGuideMgr->InitGameGuide();
+    mCoreStepFsm =
         GameLuncherEntry::Fsm->CreateFsm<CombatCoreStepInit, CombatCoreStepBuild, CombatCoreStepMatch, CombatCoreStepLoadCombatAsset,
                                          CombatCoreStepCombating, CombatCoreStepFightSettlement, CombatCoreStepExitFightScene>(*this);
-    _coreStepFsm->Start<CombatCoreStepInit>();
+    mCoreStepFsm->Start<CombatCoreStepInit>();
 }
 
 void CombatGameCoreMgr::Clear() {
     GameLuncherEntry::Fsm->DestroyFsm<CombatGameCoreMgr>();
-    _coreStepFsm.reset();
+    mCoreStepFsm.reset();
     _upgradePaid.Reset();
     _hasCarPartLvData = false;
     AllCarPartLvArchiveDataMap = {};
-    if (_guideMgr) _guideMgr->Clear();
-    _guideMgr.reset();
+    if (mGuideMgr) mGuideMgr->Clear();
+    mGuideMgr.reset();
     BuildPartEntityMgr::Instance().ExitBulid();
 }
 
@@ -55,11 +55,11 @@ void CombatGameCoreMgr::CompleteLevel(bool isWin, int giveGoldCoinCount, int rew
 }
 
 void CombatGameCoreMgr::ExitFightScene() {
-    if (_coreStepFsm) _coreStepFsm->ChangeState<CombatCoreStepExitFightScene>();
+    if (mCoreStepFsm) mCoreStepFsm->ChangeState<CombatCoreStepExitFightScene>();
 }
 
-bool CombatGameCoreMgr::IsInBuildStep() const { return _coreStepFsm && dynamic_cast<CombatCoreStepBuild*>(_coreStepFsm->CurrentState()); }
+bool CombatGameCoreMgr::IsInBuildStep() const { return mCoreStepFsm && dynamic_cast<CombatCoreStepBuild*>(mCoreStepFsm->CurrentState()); }
 
-bool CombatGameCoreMgr::IsInGuiding() const { return _guideMgr && _guideMgr->IsInGuiding(); }
+bool CombatGameCoreMgr::IsInGuiding() const { return mGuideMgr && mGuideMgr->IsInGuiding(); }
 
 }  // namespace rt::Combat

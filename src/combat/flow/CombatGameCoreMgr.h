@@ -18,6 +18,8 @@ class CombatGameCoreMgr : public SingleTon<CombatGameCoreMgr> {
 public:
     using UpgradeHandler = std::function<void(bool success, const CarPartLvData& data)>;
 
+    static constexpr auto CombatLauncherSceneAssetPath = "Assets/GameDiraziVuvuzuv/Scenes/CombatLauncher.scene";
+
     CarPartLvMap AllCarPartLvArchiveDataMap;
 
     CombatGameCoreMgr();
@@ -35,12 +37,12 @@ public:
     void ExitFightScene();
 
     /// The class name of the current step; empty outside the mode.
-    std::string CurrentStepName() const { return _coreStepFsm ? _coreStepFsm->CurrentStateName() : std::string(); }
+    std::string CurrentStepName() const { return mCoreStepFsm ? mCoreStepFsm->CurrentStateName() : std::string(); }
     bool IsInBuildStep() const;
     /// Whether an interstitial follows a win however recent the last one was.
-    bool IsForcePlayInterstitialAd() const { return _isForcePlayInterstitialAd; }
+    bool IsForcePlayInterstitialAd() const { return mIsForcePlayInterstitialAd; }
     /// Null outside the mode.
-    GameGuideMgr* GuideMgr() const { return _guideMgr.get(); }
+    GameGuideMgr* GuideMgr() const { return mGuideMgr.get(); }
     bool IsInGuiding() const;
 
     /// Builds the part levels from the record and the table.
@@ -54,9 +56,9 @@ public:
     void UpgradeCarPartLv(int partType, int partId, bool isInUpgardeForm, bool useGoldCoin, const UpgradeHandler& handler = {});
 
 private:
-    std::shared_ptr<Fsm<CombatGameCoreMgr>> _coreStepFsm;
-    std::unique_ptr<GameGuideMgr> _guideMgr;
-    bool _isForcePlayInterstitialAd = false;
+    std::shared_ptr<Fsm<CombatGameCoreMgr>> mCoreStepFsm;
+    std::unique_ptr<GameGuideMgr> mGuideMgr;
+    bool mIsForcePlayInterstitialAd = false;
     bool _hasCarPartLvData = false;
     Subscription _upgradePaid;
 };

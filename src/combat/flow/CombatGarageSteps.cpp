@@ -8,8 +8,8 @@
 #include "combat/data/CombatUserComponent.h"
 #include "combat/flow/CombatFightSteps.h"
 #include "combat/flow/CombatLevelMgr.h"
-#include "combat/ui/CombatBuildForm.h"
-#include "combat/ui/CombatMatchPlayerForm.h"
+#include "combat/ui/fight/CombatMatchPlayerForm.h"
+#include "combat/ui/garage/CombatBuildForm.h"
 #include "framework/ui/UIEvents.h"
 #include "shell/assets/SoComponent.h"
 #include "shell/sound/UniversalSoundExtension.h"
@@ -51,16 +51,16 @@ void CombatCoreStepBuild::OnLeave(bool isShutdown) {
 }
 
 void CombatCoreStepMatch::OnEnter() {
-    _isCompletedMatch = false;
+    mIsCompletedMatch = false;
     Listen<OpenUIFormSuccessEventArgs>([this](const OpenUIFormSuccessEventArgs& event) {
         if (auto* form = event.As<CombatMatchPlayerForm>())
-            _matchFinished = form->OnMatchAnimFinished.Subscribe([this] { _isCompletedMatch = true; });
+            _matchFinished = form->OnMatchAnimFinished.Subscribe([this] { mIsCompletedMatch = true; });
     });
     UniversalUIExtension::OpenUIForm(*GameLuncherEntry::UI, UIFormId::CombatMatchPlayerForm);
 }
 
 void CombatCoreStepMatch::OnUpdate(float, float) {
-    if (_isCompletedMatch) ChangeState<CombatCoreStepLoadCombatAsset>();
+    if (mIsCompletedMatch) ChangeState<CombatCoreStepLoadCombatAsset>();
 }
 
 void CombatCoreStepMatch::OnLeave(bool isShutdown) {

@@ -22,7 +22,7 @@ class CombatCoreStepMatch : public CombatCoreStepBase {
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(bool isShutdown) override;
 
-    bool _isCompletedMatch = false;
+    bool mIsCompletedMatch = false;
     Subscription _matchFinished;
 };
 

@@ -9,19 +9,19 @@
 namespace rt::Combat {
 
 void CombatLevelMgr::UpdateData() {
-    _curLevelDataTable.reset();
+    mCurLevelDataTable.reset();
     const auto table = GameLuncherEntry::DataTable->GetDataTable<DRCombatLevel>();
     if (!table || table->Count() == 0) return Log::Error("Data table 'CombatLevel' has no rows.");
 
     const int remainder = CombatUserComponent::Instance().Data.CurLv % table->Count();
     const int id = remainder > 0 ? remainder : table->Count();
-    _curLevelDataTable = table->GetDataRow(id);
-    if (!_curLevelDataTable) Log::Error("Data table 'CombatLevel' has no row '{}'.", id);
+    mCurLevelDataTable = table->GetDataRow(id);
+    if (!mCurLevelDataTable) Log::Error("Data table 'CombatLevel' has no row '{}'.", id);
 }
 
 std::shared_ptr<const DRCombatLevel> CombatLevelMgr::CurLevelDataTable() {
-    if (!_curLevelDataTable) UpdateData();
-    return _curLevelDataTable;
+    if (!mCurLevelDataTable) UpdateData();
+    return mCurLevelDataTable;
 }
 
 std::shared_ptr<const DRAICarConfig> CombatLevelMgr::CurAICarConfig() {

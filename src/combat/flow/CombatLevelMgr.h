@@ -25,7 +25,7 @@ public:
     std::string GetNowLevelAssetName();
 
 private:
-    std::shared_ptr<const DRCombatLevel> _curLevelDataTable;
+    std::shared_ptr<const DRCombatLevel> mCurLevelDataTable;
 };
 
 }  // namespace rt::Combat

@@ -30,7 +30,7 @@ std::string GuideSettingAsset() { return CombatAssetUtility::GetSoAsset(GameAsse
 }  // namespace
 
 void ProcedurePreloadCombat::OnEnter() {
-    _isStartLoadAsset = false;
+    isStartLoadAsset = false;
     _loading.clear();
     AdvanceSplash(PreloadProgress);
 
@@ -50,7 +50,7 @@ void ProcedurePreloadCombat::OnEnter() {
     _subscriptions.push_back(events.Subscribe<LoadSoSuccessEventArgs>([this](const auto& event) {
         if (event.UserData == this) _loading.erase(event.SoAssetName);
     }));
-    GameLuncherEntry::Scene->LoadScene(CombatAssetUtility::GetLauncherSceneAsset(), 0, this);
+    GameLuncherEntry::Scene->LoadScene(CombatGameCoreMgr::CombatLauncherSceneAssetPath, 0, this);
 }
 
 void ProcedurePreloadCombat::LoadAssets() {
@@ -61,11 +61,11 @@ void ProcedurePreloadCombat::LoadAssets() {
     }
     _loading.insert(GuideSettingAsset());
     GameLuncherEntry::So->LoadSo<GameGuideSettings>(GuideSettingAsset(), this);
-    _isStartLoadAsset = true;
+    isStartLoadAsset = true;
 }
 
 void ProcedurePreloadCombat::OnUpdate(float, float) {
-    if (_isStartLoadAsset && _loading.empty()) ChangeState<ProcedureMainCombat>();
+    if (isStartLoadAsset && _loading.empty()) ChangeState<ProcedureMainCombat>();
 }
 
 void ProcedurePreloadCombat::OnLeave(bool) { _subscriptions.clear(); }
@@ -77,15 +77,15 @@ void ProcedureMainCombat::OnEnter() {
 }
 
 void ProcedureInGameCombat::OnEnter() {
-    _isChangeMode = false;
+    isChangeMode = false;
     _modeChanged = GameLuncherEntry::Event->Subscribe<ChangeGameModeEventArgs>([this](const auto&) { OnChangeGameMode(); });
 }
 
 void ProcedureInGameCombat::OnChangeGameMode() {
     if (GameLuncherEntry::Instance->CurUsedGameContent() == GameContentTypeEnum::Combat) return;
-    _isChangeMode = true;
+    isChangeMode = true;
     CombatUserComponent::Instance().PickArchiveData();
-    GameLuncherEntry::Scene->UnloadScene(CombatAssetUtility::GetLauncherSceneAsset());
+    GameLuncherEntry::Scene->UnloadScene(CombatGameCoreMgr::CombatLauncherSceneAssetPath);
     for (const std::string_view table : DataTableNameDefine::STATEMENT) {
         DataTableExtension::UnloadDataTable(*GameLuncherEntry::DataTable, GameAssemblyTypeEnum::Combat, table);
     }
@@ -93,7 +93,7 @@ void ProcedureInGameCombat::OnChangeGameMode() {
 }
 
 void ProcedureInGameCombat::OnUpdate(float, float) {
-    if (_isChangeMode) ChangeState<ProcedurePreload>();
+    if (isChangeMode) ChangeState<ProcedurePreload>();
 }
 
 void ProcedureInGameCombat::OnLeave(bool isShutdown) {

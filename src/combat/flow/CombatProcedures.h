@@ -16,7 +16,7 @@ class ProcedurePreloadCombat : public ProcedureBase {
     void OnLeave(bool isShutdown) override;
     void LoadAssets();
 
-    bool _isStartLoadAsset = false;
+    bool isStartLoadAsset = false;
     std::set<std::string> _loading;  ///< asset paths
     std::vector<Subscription> _subscriptions;
 };
@@ -33,7 +33,7 @@ class ProcedureInGameCombat : public ProcedureBase {
     void OnLeave(bool isShutdown) override;
     void OnChangeGameMode();
 
-    bool _isChangeMode = false;
+    bool isChangeMode = false;
     Subscription _modeChanged;
 };
 

@@ -5,7 +5,7 @@
 #include "combat/data/CombatAssetUtility.h"
 #include "combat/data/CombatUserComponent.h"
 #include "combat/guide/GuideStartCombatSteps.h"
-#include "combat/ui/CombatBuildForm.h"
+#include "combat/ui/garage/CombatBuildForm.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
@@ -23,12 +23,10 @@ void GameGuideMgr::InitGameGuide() {
     _guideSetting = GameLuncherEntry::So->GetSo<GameGuideSettings>(CombatAssetUtility::GetSoAsset(GameAssetNameDefine::GuideSetting));
     if (!_guideSetting) return Log::Error("The combat tutorial's settings are not loaded.");
 
-    _formOpened = GameLuncherEntry::Event->Subscribe<OpenUIFormSuccessEventArgs>([this](const OpenUIFormSuccessEventArgs& event) {
-        if (auto* overlay = event.As<GuideForm>()) Adopt(*overlay);
-        if (event.As<CombatBuildForm>()) StartGuideGroup(GameGuideGroupTypeEnum::GuideStartCombat);
-    });
+    _formOpened =
+        GameLuncherEntry::Event->Subscribe<OpenUIFormSuccessEventArgs>([this](const auto& event) { OpenUIFormSuccessEventHandler(event); });
     UIComponent& ui = *GameLuncherEntry::UI;
-    if (auto* overlay = dynamic_cast<GuideForm*>(UniversalUIExtension::GetUIForm(ui, UIFormId::GuideForm)))
+    if (auto* overlay = UniversalUIExtension::GetUIForm<GuideForm>(ui, UIFormId::GuideForm))
         Adopt(*overlay);
     else
         UniversalUIExtension::OpenUIForm(ui, UIFormId::GuideForm);
@@ -37,7 +35,12 @@ void GameGuideMgr::InitGameGuide() {
 void GameGuideMgr::Clear() {
     _formOpened.Reset();
     _guideSetting.reset();
-    if (_curActivatedGroupFsm) EndGroup();
+    if (CurActivatedGroupFsm) EndGroup();
+}
+
+void GameGuideMgr::OpenUIFormSuccessEventHandler(const OpenUIFormSuccessEventArgs& event) {
+    if (auto* overlay = event.As<GuideForm>()) Adopt(*overlay);
+    if (event.As<CombatBuildForm>()) StartGuideGroup(GameGuideGroupTypeEnum::GuideStartCombat);
 }
 
 void GameGuideMgr::Adopt(GuideForm& overlay) {
@@ -49,23 +52,23 @@ void GameGuideMgr::Adopt(GuideForm& overlay) {
 GuideForm* GameGuideMgr::ActivatedGuideFormLogic() const { return _overlay && _overlay->IsOpen() ? _overlay.Get() : nullptr; }
 
 void GameGuideMgr::ActivateGuideFromWaitQueue() {
-    if (_waitOpenGuideGroupQueue.empty()) return;
-    const GameGuideGroupTypeEnum group = _waitOpenGuideGroupQueue.front();
-    _waitOpenGuideGroupQueue.pop_front();
+    if (WaitOpenGuideGroupQueue.empty()) return;
+    const GameGuideGroupTypeEnum group = WaitOpenGuideGroupQueue.front();
+    WaitOpenGuideGroupQueue.pop_front();
     StartGuideGroup(group);
 }
 
 void GameGuideMgr::StartGuideGroup(GameGuideGroupTypeEnum group) {
     if (!CheckCanOpenGuide(group)) return;
     GuideForm* overlay = ActivatedGuideFormLogic();
-    if (!overlay || IsInGuiding()) return _waitOpenGuideGroupQueue.push_back(group);
+    if (!overlay || IsInGuiding()) return WaitOpenGuideGroupQueue.push_back(group);
 
-    _curGuideGroup = group;
+    CurGuideGroupIndex = group;
     overlay->GetNode().SetActive(true);
-    _curActivatedGroupFsm =
+    CurActivatedGroupFsm =
         GameLuncherEntry::Fsm->CreateFsm<GuideStartCombatFsmStep1, GuideStartCombatFsmStep2, GuideStartCombatFsmStep3,
                                          GuideStartCombatFsmStep4, GuideStartCombatFsmStep5, GuideStartCombatFsmStep6>(*this);
-    _curActivatedGroupFsm->Start<GuideStartCombatFsmStep1>();
+    CurActivatedGroupFsm->Start<GuideStartCombatFsmStep1>();
 }
 
 bool GameGuideMgr::CheckCanOpenGuide(GameGuideGroupTypeEnum group) const {
@@ -75,35 +78,39 @@ bool GameGuideMgr::CheckCanOpenGuide(GameGuideGroupTypeEnum group) const {
 }
 
 void GameGuideMgr::FinishCurGuide() {
-    if (!_curGuideGroup) return;
+    if (!CurGuideGroupIndex) return;
     CombatUserComponent& user = CombatUserComponent::Instance();
-    user.Data.ComplatedGuideGroupIdList.push_back(static_cast<int>(*_curGuideGroup));
+    user.Data.ComplatedGuideGroupIdList.push_back(static_cast<int>(*CurGuideGroupIndex));
     EndGroup();
     ActivateGuideFromWaitQueue();
     user.Save();
 }
 
 void GameGuideMgr::EndGroup() {
-    _curGuideGroup.reset();
+    CurGuideGroupIndex.reset();
     if (_overlay) _overlay->GetNode().SetActive(false);
     if (!GameLuncherEntry::Fsm->DestroyFsm<GameGuideMgr>()) return Log::Error("无法删除状态机");
-    Log::Info("成功删除状态机 {} ; {}", _curActivatedGroupFsm->IsDestroyed(), _curActivatedGroupFsm->IsRunning());
-    _curActivatedGroupFsm.reset();
+    Log::Info("成功删除状态机 {} ; {}", CurActivatedGroupFsm->IsDestroyed(), CurActivatedGroupFsm->IsRunning());
+    CurActivatedGroupFsm.reset();
 }
 
 int GameGuideMgr::CurGuideStepIndex() const {
-    const int* step = _curActivatedGroupFsm ? _curActivatedGroupFsm->GetData<int>(GuideFsmDataIndexDefine::GuideStepIndex) : nullptr;
+    const int* step = CurActivatedGroupFsm ? CurActivatedGroupFsm->GetData<int>(GuideFsmDataIndexDefine::GuideStepIndex) : nullptr;
     return step ? *step : -1;
 }
 
 std::optional<GuideInstalledInfo> GameGuideMgr::IsGuideInstallToSpecifiedlGridPos() const {
-    const auto* wanted =
-        IsInGuiding() ? _curActivatedGroupFsm->GetData<GuideInstalledInfo>(GuideFsmDataIndexDefine::WaitInstalledInfo) : nullptr;
-    return wanted ? std::optional(*wanted) : std::nullopt;
+    if (!IsInGuiding()) return std::nullopt;
+    const bool* isWaiting = CurActivatedGroupFsm->GetData<bool>(GuideFsmDataIndexDefine::IsWaitInstallPart);
+    if (!isWaiting || !*isWaiting) return std::nullopt;
+    return *CurActivatedGroupFsm->GetData<GuideInstalledInfo>(GuideFsmDataIndexDefine::WaitInstalledInfo);
 }
 
+Node* GameGuideMgr::GetUIRootTrs() { return GameLuncherEntry::UI->GetNode().Find("Forms/Group - Default"); }
+
 RectTransform* GameGuideMgr::FindUIRectTransform(const std::string& findPath) {
-    const Node* node = GameLuncherEntry::UI->GetNode().Find("Forms/Group - Default/" + findPath);
+    const Node* root = GetUIRootTrs();
+    const Node* node = root ? root->Find(findPath) : nullptr;
     RectTransform* frame = node ? node->Get<RectTransform>() : nullptr;
     if (!frame) Log::Error("The combat tutorial can not find '{}'.", findPath);
     return frame;

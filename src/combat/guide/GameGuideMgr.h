@@ -11,6 +11,7 @@
 namespace rt {
 class GuideForm;
 class RectTransform;
+struct OpenUIFormSuccessEventArgs;
 }  // namespace rt
 
 namespace rt::Combat {
@@ -20,7 +21,8 @@ enum class GameGuideGroupTypeEnum { GuideStartCombat };
 /// The names of what a running group tells the manager.
 struct GuideFsmDataIndexDefine {
     static constexpr auto GuideStepIndex = "GuideStepIndex";        ///< int, from 1
-    static constexpr auto WaitInstalledInfo = "WaitInstalledInfo";  ///< GuideInstalledInfo, only while a step waits for a part
+    static constexpr auto IsWaitInstallPart = "IsWaitInstallPart";  ///< bool
+    static constexpr auto WaitInstalledInfo = "WaitInstalledInfo";  ///< GuideInstalledInfo
 };
 
 /// Runs the combat tutorial, once for each save record, on the shell's overlay.
@@ -37,8 +39,8 @@ public:
     /// Records the running group as completed, ends it and saves.
     void FinishCurGuide();
 
-    bool IsInGuiding() const { return _curActivatedGroupFsm && _curActivatedGroupFsm->IsRunning(); }
-    bool IsInGuideGroup(GameGuideGroupTypeEnum group) const { return IsInGuiding() && _curGuideGroup == group; }
+    bool IsInGuiding() const { return CurActivatedGroupFsm && CurActivatedGroupFsm->IsRunning(); }
+    bool IsInGuideGroup(GameGuideGroupTypeEnum group) const { return IsInGuiding() && CurGuideGroupIndex == group; }
     /// From 1; -1 while no group runs.
     int CurGuideStepIndex() const;
     /// Where the dragged part has to go, while a step waits for one.
@@ -47,19 +49,22 @@ public:
     /// For the steps.
     const GameGuideSettings& GuideSetting() const { return *_guideSetting; }
     GuideForm* ActivatedGuideFormLogic() const;
-    /// By its path from the default form group; null, with an error, when there is none.
+    /// The node of the default form group.
+    static Node* GetUIRootTrs();
+    /// By its path from there; null, with an error, when there is none.
     static RectTransform* FindUIRectTransform(const std::string& findPath);
 
 private:
+    void OpenUIFormSuccessEventHandler(const OpenUIFormSuccessEventArgs& event);
     void Adopt(GuideForm& overlay);
     void ActivateGuideFromWaitQueue();
     void EndGroup();
 
     std::shared_ptr<const GameGuideSettings> _guideSetting;
     Handle<GuideForm> _overlay;
-    std::optional<GameGuideGroupTypeEnum> _curGuideGroup;
-    std::shared_ptr<Fsm<GameGuideMgr>> _curActivatedGroupFsm;
-    std::deque<GameGuideGroupTypeEnum> _waitOpenGuideGroupQueue;
+    std::optional<GameGuideGroupTypeEnum> CurGuideGroupIndex;
+    std::shared_ptr<Fsm<GameGuideMgr>> CurActivatedGroupFsm;
+    std::deque<GameGuideGroupTypeEnum> WaitOpenGuideGroupQueue;
     Subscription _formOpened;
 };
 

@@ -2,11 +2,11 @@
 
 #include "combat/CombatEvents.h"
 #include "combat/build/BuildGridMgr.h"
-#include "combat/ui/CombatBuildForm.h"
-#include "combat/ui/CombatFightFailForm.h"
-#include "combat/ui/CombatFightForm.h"
-#include "combat/ui/CombatFightWinForm.h"
-#include "combat/ui/CombatMatchPlayerForm.h"
+#include "combat/ui/fight/CombatFightFailForm.h"
+#include "combat/ui/fight/CombatFightForm.h"
+#include "combat/ui/fight/CombatFightWinForm.h"
+#include "combat/ui/fight/CombatMatchPlayerForm.h"
+#include "combat/ui/garage/CombatBuildForm.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIEvents.h"
 #include "shell/events/ShellEvents.h"
@@ -25,7 +25,7 @@ constexpr float CellFrameSize = 150;  // canvas units
 void GuideStartCombatFsmBase::BeginStep(int stepIndex) {
     IsCompleteStepGuide = false;
     Machine().SetData(GuideFsmDataIndexDefine::GuideStepIndex, stepIndex);
-    Machine().SetData(GuideFsmDataIndexDefine::WaitInstalledInfo, {});
+    Machine().SetData(GuideFsmDataIndexDefine::IsWaitInstallPart, false);
     if (GuideForm* overlay = Owner().ActivatedGuideFormLogic()) overlay->HideGuideElement(true);
 }
 
@@ -40,12 +40,13 @@ void GuideStartCombatFsmBase::Highlight(RectTransform* control) {
 
 void GuideStartCombatFsmBase::BeginDragStep(int stepIndex, const GameGuideSettings::Placement& placement) {
     BeginStep(stepIndex);
+    Machine().SetData(GuideFsmDataIndexDefine::IsWaitInstallPart, true);
     Machine().SetData(GuideFsmDataIndexDefine::WaitInstalledInfo, GuideInstalledInfo{placement.PartId, placement.Pos});
     Listen<CombatCompleteDragInstallPartEventArgs>([this, partId = placement.PartId](const auto& event) {
         if (event.ResultType == InstallResultEnum::Success && event.CarPartId == partId) IsCompleteStepGuide = true;
     });
 
-    auto* garage = dynamic_cast<CombatBuildForm*>(UniversalUIExtension::GetUIForm(*GameLuncherEntry::UI, UIFormId::CombatBuildForm));
+    auto* garage = UniversalUIExtension::GetUIForm<CombatBuildForm>(*GameLuncherEntry::UI, UIFormId::CombatBuildForm);
     RectTransform* cell = garage ? garage->GetCarPartGridRectTransformByGuide(placement.PartId) : nullptr;
     Highlight(cell);
     GuideForm* overlay = Owner().ActivatedGuideFormLogic();
@@ -69,9 +70,9 @@ void GuideStartCombatFsmStep5::OnEnter() {
 
 void GuideStartCombatFsmStep6::OnEnter() {
     BeginStep(6);
-    _waitShowAnim = false;
+    mWaitShowAnim = false;
     Listen<OpenUIFormSuccessEventArgs>([this](const OpenUIFormSuccessEventArgs& event) {
-        if (event.As<CombatFightForm>()) _waitShowAnim = true;
+        if (event.As<CombatFightForm>()) mWaitShowAnim = true;
         if (event.As<CombatBuildForm>() || event.As<CombatFightFailForm>() || event.As<CombatFightWinForm>()) Owner().FinishCurGuide();
     });
     Listen<CompleteGameGuideStepMarkEventArgs>([this](const auto& event) {
@@ -81,7 +82,7 @@ void GuideStartCombatFsmStep6::OnEnter() {
 
 void GuideStartCombatFsmStep6::OnUpdate(float, float) {
     if (IsCompleteStepGuide) return Owner().FinishCurGuide();
-    if (std::exchange(_waitShowAnim, false)) Highlight(GameGuideMgr::FindUIRectTransform(Owner().GuideSetting().RightMoveBtnFindPath));
+    if (std::exchange(mWaitShowAnim, false)) Highlight(GameGuideMgr::FindUIRectTransform(Owner().GuideSetting().RightMoveBtnFindPath));
 }
 
 }  // namespace rt::Combat

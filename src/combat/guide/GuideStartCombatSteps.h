@@ -29,7 +29,7 @@ class GuideStartCombatFsmStep6 : public GuideStartCombatFsmBase {
     void OnEnter() override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
-    bool _waitShowAnim = false;
+    bool mWaitShowAnim = false;
 };
 
 /// Press the fight button.

@@ -10,7 +10,7 @@
 namespace rt::Combat {
 
 std::vector<CarPartLvMap::Entry> CarPartDisplay::PartsOfTab(int tab) {
-    const std::optional<CarPartTypeEnum> type = CarPartTabs.at(tab);
+    const std::optional<CarPartTypeEnum> type = mShowType2CarPartTypeDic.at(tab);
     std::vector<CarPartLvMap::Entry> parts;
     for (const auto& part : CombatGameCoreMgr::Instance().AllCarPartLvArchiveDataMap) {
         const Row row = ShownRow(*part);

@@ -14,7 +14,7 @@ class Image;
 namespace rt::Combat {
 
 /// The type tabs of the palette and of the upgrade screen, from left to right; the first has every part.
-inline constexpr std::array<std::optional<CarPartTypeEnum>, 6> CarPartTabs{
+inline constexpr std::array<std::optional<CarPartTypeEnum>, 6> mShowType2CarPartTypeDic{
     std::nullopt, CarPartTypeEnum::Wheel, CarPartTypeEnum::MainBody, CarPartTypeEnum::Box, CarPartTypeEnum::Weapon, CarPartTypeEnum::Tool};
 
 /// What the next level of a part costs right now.

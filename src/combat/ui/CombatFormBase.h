@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/ui/FormBase.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt {
 class Sprite;

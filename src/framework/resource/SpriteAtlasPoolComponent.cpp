@@ -20,8 +20,16 @@ void SpriteAtlasPoolComponent::OnCreate() {
 }
 
 void SpriteAtlasPoolComponent::GetSprite(const std::string& atlasName, const std::string& spriteName, SpriteCallback callBack) {
+    RequestAtlas(atlasName, [=](SpriteAtlas& atlas) { callBack(atlas.GetSprite(spriteName)); });
+}
+
+void SpriteAtlasPoolComponent::AtlasRegistered(const std::string& atlasName, std::shared_ptr<SpriteAtlas> atlas) {
+    CachedSpriteAtlasMap.try_emplace(atlasName, std::move(atlas));
+}
+
+void SpriteAtlasPoolComponent::RequestAtlas(const std::string& atlasName, const std::function<void(SpriteAtlas&)>& callBack) {
     if (const auto cached = CachedSpriteAtlasMap.find(atlasName); cached != CachedSpriteAtlasMap.end()) {
-        return callBack(cached->second->GetSprite(spriteName));
+        return callBack(*cached->second);
     }
     auto* resources = Find<ResourceComponent>();
     if (!resources) return Log::Error("还未设置加载模式");
@@ -29,8 +37,8 @@ void SpriteAtlasPoolComponent::GetSprite(const std::string& atlasName, const std
     resources->LoadAsset<SpriteAtlas>(
         path, std::numeric_limits<int>::max(),
         [=, this](std::shared_ptr<SpriteAtlas> atlas) {
-            CachedSpriteAtlasMap[atlasName] = atlas;
-            callBack(atlas->GetSprite(spriteName));
+            AtlasRegistered(atlasName, atlas);
+            callBack(*atlas);
         },
         [=](const std::string& message) {
             Log::Error("加载SpriteAtlas资源失败！！！atlasName={0} \natlasAssetPath={1} \nassetName={1} \nerrorMessage={2}\n", atlasName,

@@ -27,6 +27,8 @@ public:
 
 private:
     void OnCreate() override;
+    void RequestAtlas(const std::string& atlasName, const std::function<void(SpriteAtlas&)>& callBack);
+    void AtlasRegistered(const std::string& atlasName, std::shared_ptr<SpriteAtlas> atlas);
 
     std::map<std::string, std::shared_ptr<SpriteAtlas>> CachedSpriteAtlasMap;
 };

@@ -71,7 +71,11 @@ void ScrollRectSimpleEx::SetContentAnchoredPosition(Vec2 position) {
 }
 
 void ScrollRectSimpleEx::InstantlyDisplayToPos(float normalizedPos) {
-    Horizontal ? SetHorizontalNormalizedPosition(normalizedPos) : SetVerticalNormalizedPosition(normalizedPos);
+    if (Horizontal) {
+        SetHorizontalNormalizedPosition(normalizedPos);
+    } else {
+        SetVerticalNormalizedPosition(normalizedPos);
+    }
     Refresh(false);
 }
 

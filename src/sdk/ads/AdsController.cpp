@@ -10,11 +10,11 @@
 #include "engine/core/Time.h"
 #include "sdk/GameConfig.h"
 #include "sdk/SDKID.h"
-#include "sdk/SDKLocalData.h"
-#include "sdk/Timer.h"
 #include "sdk/ads/AdsMediationPlatform.h"
 #include "sdk/analytics/AnalyticsController.h"
+#include "sdk/data/SDKLocalData.h"
 #include "sdk/native/NativeController.h"
+#include "sdk/time/Timer.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/services/NativeComponent.h"
 

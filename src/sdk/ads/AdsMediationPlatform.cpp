@@ -1,31 +1,19 @@
 #include "sdk/ads/AdsMediationPlatform.h"
 
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "host/Host.h"
-#include "host/services/Attribution.h"
-#include "host/services/Reporting.h"
-#include "sdk/PrefsStore.h"
-#include "sdk/SdkEvents.h"
-#include "sdk/analytics/AnalyticsController.h"
+#include "sdk/ads/AdRevenue.h"
 #include "shell/events/EventCenter.h"
 
 namespace rt {
 namespace {
 
 constexpr BannerSize StandardBanner{320, 50};
-constexpr float ImpressionsPerPrice = 1000;  ///< a price is dollars for this many impressions
-constexpr float ImplausiblePrice = 200;
-constexpr float SmallestReportedTotal = 0.01f;  ///< dollars
-constexpr auto RevenueTotalKey = "ads_revenue";
 
 Mediation& Service() { return Host::Current().Ads(); }
-
-void AnnounceReady(SDKInitSuccessType type) { EventCenter::Broadcast(SDKInitType::InitSuccess, type); }
 
 void WarnOf(std::string_view failure, const AdReport& report) {
     Log::Warning("{}，adunit:{}，error: {}", failure, report.AdUnit, report.Details.ToJson());
@@ -39,7 +27,7 @@ void AdsMediationPlatform::InitAdId(const std::string& rewardAdId, const std::st
     Service().SetImpressionListener([weak = weak_from_this()](const EventParams& info) {
         if (const auto self = weak.lock()) self->OnGlobalAdImpression(info);
     });
-    InitRevenueBridge();
+    AdRevenue::InitRevenueBridge();
 }
 
 void AdsMediationPlatform::Listen(AdFormat format, void (AdsMediationPlatform::*handler)(const AdReport&)) {
@@ -48,6 +36,11 @@ void AdsMediationPlatform::Listen(AdFormat format, void (AdsMediationPlatform::*
             if (const auto self = weak.lock()) std::invoke(handler, self, report);
         });
     });
+}
+
+void AdsMediationPlatform::AnnounceReady(SDKInitSuccessType type, const std::string& message) {
+    EventCenter::Broadcast(SDKInitType::InitSuccess, type);
+    DebugLog(message);
 }
 
 void AdsMediationPlatform::InitRewardAd() {
@@ -64,7 +57,7 @@ void AdsMediationPlatform::PlayRewardAd(RewardClosed callBack, const std::string
 
 void AdsMediationPlatform::OnRewardReport(const AdReport& report) {
     switch (report.Notice) {
-        case AdNotice::Loaded: AnnounceReady(SDKInitSuccessType::RewardInitSuccess); return DebugLog("视频广告加载成功:" + report.AdUnit);
+        case AdNotice::Loaded: return AnnounceReady(SDKInitSuccessType::RewardInitSuccess, "视频广告加载成功:" + report.AdUnit);
         case AdNotice::LoadFailed: return WarnOf("视频广告加载失败", report);
         case AdNotice::Impression: return DebugLog("视频广告开始展示");
         case AdNotice::ShowFailed: WarnOf("视频广告播放失败", report); return EndRewardAd();
@@ -96,7 +89,7 @@ void AdsMediationPlatform::PlayInsertAd(InsertClosed callBack, const std::string
 
 void AdsMediationPlatform::OnInsertReport(const AdReport& report) {
     switch (report.Notice) {
-        case AdNotice::Loaded: AnnounceReady(SDKInitSuccessType::InsertInitSuccess); return DebugLog("插屏广告加载成功:" + report.AdUnit);
+        case AdNotice::Loaded: return AnnounceReady(SDKInitSuccessType::InsertInitSuccess, "插屏广告加载成功:" + report.AdUnit);
         case AdNotice::LoadFailed: return WarnOf("插屏广告加载失败", report);
         case AdNotice::Impression: return DebugLog("插屏广告开始展示");
         case AdNotice::ShowFailed: WarnOf("插屏广告播放失败", report); return EndInsertAd(false);
@@ -130,19 +123,25 @@ void AdsMediationPlatform::HideBanner() {
 
 void AdsMediationPlatform::OnBannerReport(const AdReport& report) {
     switch (report.Notice) {
-        case AdNotice::Loaded: {
-            AnnounceReady(SDKInitSuccessType::BannerInitSuccess);
-            std::string lines;
-            for (const auto& [key, value] : report.Details) lines += fmt::format("{} = {}\n", key, ToText(value));
-            DebugLog(fmt::format("Banner加载成功:{}\nisAutoShowBanner={}\n{}", report.AdUnit, ToText(isAutoShowBanner), lines));
-            return isAutoShowBanner ? ShowBanner() : HideBanner();
-        }
+        case AdNotice::Loaded: return OnBannerLoaded(report);
         case AdNotice::LoadFailed: return WarnOf("Banner加载失败", report);
         case AdNotice::Impression: return DebugLog("Banner展示成功");
         case AdNotice::ShowFailed: return WarnOf("Banner展示失败", report);
         case AdNotice::Clicked: return DebugLog("Banner点击");
         case AdNotice::RewardGranted: return;
         case AdNotice::Closed: return DebugLog("Banner关闭");
+    }
+}
+
+void AdsMediationPlatform::OnBannerLoaded(const AdReport& report) {
+    std::string lines;
+    for (const auto& [key, value] : report.Details) lines += fmt::format("{} = {}\n", key, ToText(value));
+    AnnounceReady(SDKInitSuccessType::BannerInitSuccess,
+                  fmt::format("Banner加载成功:{}\nisAutoShowBanner={}\n{}", report.AdUnit, ToText(isAutoShowBanner), lines));
+    if (isAutoShowBanner) {
+        ShowBanner();
+    } else {
+        HideBanner();
     }
 }
 
@@ -157,61 +156,6 @@ std::string AdsMediationPlatform::AdTypeOf(const EventParams& info) const {
     return info.Find(Mediation::AdUnitKey) ? GetAdType(info.Text(Mediation::AdUnitKey)) : "";
 }
 
-float AdsMediationPlatform::ObjectToFloat(const EventValue* value) {
-    const std::string text = value ? ToText(*value) : "";
-    const auto parse = [](std::string_view digits, float& number) {
-        const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-        return error == std::errc() && end == digits.end() && std::isfinite(number);
-    };
-    float number = 0;
-    return parse(text, number) || parse(text.substr(0, text.find_first_not_of("0123456789")), number) ? number : 0;
-}
-
-void AdsMediationPlatform::OnGlobalAdImpression(const EventParams& info) {
-    const float price = ObjectToFloat(info.Find(Mediation::PriceKey));
-    Log::Info("Ad impression, price {}.", price);
-    if (price >= ImplausiblePrice) return;
-    AnalyticsController::Event("ads_revenue", {{"revenue", price / ImpressionsPerPrice}, {"adzcode", AdTypeOf(info)}});
-    MainThread::Post([weak = weak_from_this(), price, info] {
-        const auto self = weak.lock();
-        if (!self) return;
-        Log::Info("Reporting the impression's revenue.");
-        SendRevenueBridgeEvent(info);
-        self->SendAppAnalyticsRevenue(price, info);
-    });
-}
-
-void AdsMediationPlatform::InitRevenueBridge() {
-    Log::Info("InitRevenueBridge");
-    Host& host = Host::Current();
-    host.Revenue().SetDebug(true);
-    host.Revenue().Init(host.Settings.RevenueAppId, host.Settings.RevenueAppKey);
-    host.Revenue().SetDebug(false);
-}
-
-void AdsMediationPlatform::SendRevenueBridgeEvent(const EventParams& info) {
-    Log::Info("ecpm: {}", info.Text(Mediation::PriceKey));
-    Host& host = Host::Current();
-    host.Revenue().Track(host.Installs().Name(), host.Installs().UserId(), info);
-}
-
-void AdsMediationPlatform::SendAppAnalyticsRevenue(float price, const EventParams& info) const {
-    const float value = price / ImpressionsPerPrice;
-    const std::string source = info.Text(Mediation::SourceKey);
-    const bool* bidding = std::get_if<bool>(info.Find(Mediation::BiddingKey));
-    const std::string unitName = !bidding ? "" : *bidding ? "Bidding" : source;
-    const EventParams impression{{"ad_platform", Service().Name()}, {"ad_source", source}, {"ad_format", AdTypeOf(info)},
-                                 {"ad_unit_name", unitName},        {"currency", "USD"},   {"value", value}};
-    AppAnalytics& analytics = Host::Current().Analytics();
-    analytics.LogEvent(AppAnalytics::AdImpressionEvent, impression);
-    analytics.LogEvent("Ad_Impression_Revenue", impression);
-
-    float total = PrefsStore::Instance().GetFloat(RevenueTotalKey, 0) + value;
-    if (total >= SmallestReportedTotal)
-        analytics.LogEvent("Total_Ads_Revenue_001", {{"currency", "USD"}, {"value", std::exchange(total, 0.f)}});
-    PrefsStore::Instance().SetFloat(RevenueTotalKey, total);
-    Log::Info("Ad revenue: {}", value);
-    Log::Info("Ad revenue not yet reported: {}", total);
-}
+void AdsMediationPlatform::OnGlobalAdImpression(const EventParams& info) const { AdRevenue::Report(info, AdTypeOf(info)); }
 
 }  // namespace rt

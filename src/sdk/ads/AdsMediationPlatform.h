@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "host/services/Mediation.h"
+#include "sdk/SdkEvents.h"
 #include "sdk/ads/AdsPlatformBase.h"
 
 namespace rt {
 
-/// Adapts the mediation service, and reports what each impression earns. The service's notices arrive on its thread
-/// and are handled on the main one, in their order.
+/// Adapts the mediation service. Its notices arrive on its own thread, and are handled on the main one in their order.
 class AdsMediationPlatform final : public AdsPlatformBase, public std::enable_shared_from_this<AdsMediationPlatform> {
 public:
     void InitAdId(const std::string& rewardAdId, const std::string& insertAdId, const std::string& bannerAdId,
@@ -28,24 +28,21 @@ public:
     void HideBanner() override;
 
     std::string GetAdType(const std::string& id) const;
-    /// The value's text as a number, else its leading digits, else 0.
-    static float ObjectToFloat(const EventValue* value);
 
     /// Called on the service's thread.
-    void OnGlobalAdImpression(const EventParams& info);
+    void OnGlobalAdImpression(const EventParams& info) const;
 
 private:
     void Listen(AdFormat format, void (AdsMediationPlatform::*handler)(const AdReport&));
     void OnRewardReport(const AdReport& report);
     void OnInsertReport(const AdReport& report);
     void OnBannerReport(const AdReport& report);
+    void OnBannerLoaded(const AdReport& report);
+    static void AnnounceReady(SDKInitSuccessType type, const std::string& message);
     void EndRewardAd();
     void EndInsertAd(bool wasShown);
 
     std::string AdTypeOf(const EventParams& info) const;
-    static void InitRevenueBridge();
-    static void SendRevenueBridgeEvent(const EventParams& info);
-    void SendAppAnalyticsRevenue(float price, const EventParams& info) const;
 };
 
 }  // namespace rt

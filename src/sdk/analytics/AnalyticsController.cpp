@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "sdk/SDKLocalData.h"
 #include "sdk/analytics/QrtController.h"
+#include "sdk/data/SDKLocalData.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/services/UniversalAnalyticsLog.h"
 

@@ -9,12 +9,12 @@
 #include "host/Host.h"
 #include "host/services/Attribution.h"
 #include "sdk/SDKID.h"
-#include "sdk/SDKLocalData.h"
 #include "sdk/SdkEvents.h"
-#include "sdk/Timer.h"
 #include "sdk/analytics/AnalyticsController.h"
 #include "sdk/analytics/QrtController.h"
+#include "sdk/data/SDKLocalData.h"
 #include "sdk/native/DeviceUtils.h"
+#include "sdk/time/Timer.h"
 #include "shell/events/EventCenter.h"
 
 namespace rt {
@@ -52,7 +52,7 @@ void AttributionManager::Init(const std::string& devKey, const std::string& appI
     if (CheckKeys()) InitAttribution();
 }
 
-bool AttributionManager::IsLowDevice() const { return _deviceMemory < LeastGigabytes; }
+bool AttributionManager::IsLowDevice() const { return deviceMemory < LeastGigabytes; }
 
 bool AttributionManager::CheckKeys() const {
     if (_devKey.empty()) Log::Error("Please check the attribution dev key in the SDK settings.");
@@ -83,9 +83,9 @@ void AttributionManager::InitAttribution() {
 }
 
 void AttributionManager::CheckAdvice() {
-    _deviceMemory = DeviceUtils::GetDeviceMemory();
-    Log::Info("Device memory: {} GB.", _deviceMemory);
-    AnalyticsController::SetDeviceMemorySizeProperty(_deviceMemory);
+    deviceMemory = DeviceUtils::GetDeviceMemory();
+    Log::Info("Device memory: {} GB.", deviceMemory);
+    AnalyticsController::SetDeviceMemorySizeProperty(deviceMemory);
 
     const bool tablet = NativeController::GetIsTablet();
     Log::Info("{}", tablet ? "是平板" : "是手机");

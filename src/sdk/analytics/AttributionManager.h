@@ -35,7 +35,7 @@ private:
     std::string _devKey, _appID;
     bool _isDebug = false;
     bool _wantsInstallData = true;
-    int _deviceMemory = 0;  ///< gigabytes
+    int deviceMemory = 0;  ///< gigabytes
     Subscription _adCountChanged;
 };
 

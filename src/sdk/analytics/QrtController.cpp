@@ -6,13 +6,13 @@
 #include "engine/core/Tally.h"
 #include "engine/core/Time.h"
 #include "sdk/CurrentBundleVersion.h"
-#include "sdk/PrefsStore.h"
-#include "sdk/SDKLocalData.h"
-#include "sdk/TimeUtils.h"
-#include "sdk/Timer.h"
 #include "sdk/ads/AdsController.h"
 #include "sdk/analytics/AnalyticsController.h"
 #include "sdk/analytics/QrtPlatform.h"
+#include "sdk/data/PrefsStore.h"
+#include "sdk/data/SDKLocalData.h"
+#include "sdk/time/TimeUtils.h"
+#include "sdk/time/Timer.h"
 
 namespace rt {
 namespace {

@@ -1,8 +1,7 @@
 #include "sdk/analytics/QrtPlatform.h"
 
 #include "engine/core/Log.h"
-#include "host/Host.h"
-#include "host/services/Reporting.h"
+#include "sdk/analytics/QrtAndroidSDK.h"
 
 namespace rt {
 
@@ -25,28 +24,24 @@ void QrtEditorPlatform::FlushCurrentUserInfo(const std::string& json) {
 
 std::string QrtAndroidPlatform::GetOnlineParamsByKey(const std::string& key) {
     QrtEditorPlatform::GetOnlineParamsByKey(key);
-    Log::Info("AndroidCall_GetOnlineParamsByKey");
-    return Host::Current().Publisher().GetOnlineParamByKey(key);
+    return QrtAndroidSDK::GetOnlineParamsByKey(key);
 }
 
 void QrtAndroidPlatform::OnNewEvent(const std::string& eventId, const std::string& jsonProperties) {
     QrtEditorPlatform::OnNewEvent(eventId, jsonProperties);
-    Log::Info("AndroidCall_OnNewEvent(eventId:{},jsonProperties:{})", eventId, jsonProperties);
-    Host::Current().Publisher().OnNewEvent(eventId, jsonProperties);
+    QrtAndroidSDK::OnNewEvent(eventId, jsonProperties);
 }
 
 void QrtAndroidPlatform::SetUserProperty(const std::string& key, const std::string& value) {
     QrtEditorPlatform::SetUserProperty(key, value);
-    Log::Info("AndroidCall_SetUserProperty(key:{},value:{})", key, value);
-    Host::Current().Publisher().SetUserProperty(key, value);
+    QrtAndroidSDK::SetUserProperty(key, value);
 }
 
 void QrtAndroidPlatform::FlushCurrentUserInfo(const std::string& json) {
     QrtEditorPlatform::FlushCurrentUserInfo(json);
-    Log::Info("AndroidCall_FlushCurrentUserInfo(jsonProperties:{})", json);
-    Host::Current().Publisher().FlushCurrentUserInfo(json);
+    QrtAndroidSDK::FlushCurrentUserInfo(json);
 }
 
-std::string QrtAndroidPlatform::GetDeviceId() { return Host::Current().Publisher().GetDeviceId(); }
+std::string QrtAndroidPlatform::GetDeviceId() { return QrtAndroidSDK::GetDeviceId(); }
 
 }  // namespace rt

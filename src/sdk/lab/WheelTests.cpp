@@ -17,12 +17,14 @@ void TestCarDrive::Describe(Fields& fields) {
     fields("RootRigidbody", RootRigidbody);
     fields("axles", axles);
     fields("maxMotorTorque", maxMotorTorque);
+    fields("maxSteeringAngle", maxSteeringAngle);
     fields("IsUseRigidbodyForce", IsUseRigidbodyForce);
 }
 
 void TestCarDrive::OnFixedUpdate() {
     constexpr float Acceleration = 10;  // units per second squared
-    const float throttle = Input::IsKeyHeld("Down") ? -1 : Input::IsKeyHeld("Up") ? 1 : 0;
+    float throttle = Input::IsKeyHeld("Up") ? 1 : 0;
+    if (Input::IsKeyHeld("Down")) throttle = -1;
     if (IsUseRigidbodyForce) {
         if (RootRigidbody) RootRigidbody->AddForce(Axis::Forward * Acceleration * throttle, ForceMode::Acceleration);
         return;

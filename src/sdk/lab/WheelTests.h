@@ -23,6 +23,7 @@ public:
     Handle<Body> RootRigidbody;
     std::vector<TestAxle> axles;
     float maxMotorTorque = 100;
+    float maxSteeringAngle = 0;  ///< degrees; the test drive only goes straight
     bool IsUseRigidbodyForce = false;
 
     void Describe(Fields& fields) override;

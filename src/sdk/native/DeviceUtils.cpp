@@ -7,8 +7,8 @@
 #include "host/services/Phone.h"
 #include "sdk/CurrentBundleVersion.h"
 #include "sdk/SDKID.h"
-#include "sdk/TimeUtils.h"
 #include "sdk/online/MD5Utils.h"
+#include "sdk/time/TimeUtils.h"
 
 namespace rt {
 

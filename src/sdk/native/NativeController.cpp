@@ -1,6 +1,6 @@
 #include "sdk/native/NativeController.h"
 
-#include "sdk/PrefsStore.h"
+#include "sdk/data/PrefsStore.h"
 #include "sdk/native/NativePlatform.h"
 
 namespace rt {

@@ -48,7 +48,8 @@ std::string SafeCharacter(std::string_view escapes) {
 
 std::string MemberText(const json& object, const char* name) {
     const json member = object.value(name, json());
-    return member.is_string() ? member.get<std::string>() : member.is_null() ? "" : member.dump();
+    if (member.is_null()) return "";
+    return member.is_string() ? member.get<std::string>() : member.dump();
 }
 
 }  // namespace

@@ -31,10 +31,13 @@ void OnLineConfig::InitCommonConfig(std::function<void(bool)> onDone) {
     GetCommonConfig([self = Handle<OnLineConfig>(this), onDone](const std::string& text) {
         if (!self) return;
         const bool ok = self->AnalysisCommonConfig(text);
-        if (ok)
+        if (ok) {
             Log::Info("获取在线配置成功！");
-        else
+            self->LoadServerConfig();
+        } else {
             Log::Error("获取在线配置失败，使用本地配置！");
+            self->LoadLocalConfig();
+        }
         if (onDone) onDone(ok);
     });
 }

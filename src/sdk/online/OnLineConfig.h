@@ -22,6 +22,9 @@ public:
     void GetCommonConfig(std::function<void(const std::string&)> onText);
     /// Takes the entries of a good reply; a bad one leaves the old entries.
     bool AnalysisCommonConfig(const std::string& text);
+    // Where the entries, or local values in their place, would be applied. No setting is steered from the server yet.
+    void LoadServerConfig() {}
+    void LoadLocalConfig() {}
 
     std::string url;
     std::vector<CommonConfigData> commonConfigDatas;

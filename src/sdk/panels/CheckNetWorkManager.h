@@ -4,7 +4,7 @@
 
 namespace rt {
 
-/// Covers the game with its node's first child while the device is offline.
+/// Covers the game with its node's first child while the device is offline. It stays when its scene goes.
 class CheckNetWorkManager final : public LockedSceneSingleton<CheckNetWorkManager> {
 public:
     /// False lets the game be played offline.
@@ -16,10 +16,12 @@ public:
     static bool CheckIOSNetWork();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void CheckAfter(float seconds);
+    void Translate() const;
 
-    Handle<Node> _objCanvas;
+    Handle<Node> objCanvas;
 };
 
 }  // namespace rt

@@ -18,17 +18,17 @@ void Toast::OnCreate() {
 void Toast::Show(const std::string& msg) {
     if (_text) _text->SetText(msg);
     if (_canvasGroup) _canvasGroup->Alpha = 0;
-    _showingTime = 0;
-    _isShowing = true;
+    showingTime = 0;
+    isShowing = true;
 }
 
 void Toast::OnUpdate() {
     constexpr float Seconds = 2, FadeSeconds = 0.5f;
     GetNode().SetSiblingIndex(std::numeric_limits<int>::max());
-    if (!_isShowing) return;
-    _showingTime += Time::Delta();
-    _isShowing = _showingTime < Seconds;
-    if (_canvasGroup) _canvasGroup->Alpha = std::clamp(std::min(_showingTime, Seconds - _showingTime) / FadeSeconds, 0.f, 1.f);
+    if (!isShowing) return;
+    showingTime += Time::Delta();
+    isShowing = showingTime < Seconds;
+    if (_canvasGroup) _canvasGroup->Alpha = std::clamp(std::min(showingTime, Seconds - showingTime) / FadeSeconds, 0.f, 1.f);
 }
 
 }  // namespace rt

@@ -20,8 +20,8 @@ private:
 
     Handle<CanvasGroup> _canvasGroup;
     Handle<Text> _text;
-    bool _isShowing = false;
-    float _showingTime = 0;
+    bool isShowing = false;
+    float showingTime = 0;
 };
 
 }  // namespace rt

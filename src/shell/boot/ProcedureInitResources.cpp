@@ -9,16 +9,16 @@
 namespace rt {
 
 void ProcedureInitResources::OnEnter() {
-    _initResourcesComplete = false;
+    m_InitResourcesComplete = false;
     GameLuncherEntry::Resource->InitResources([this] {
-        _initResourcesComplete = true;
+        m_InitResourcesComplete = true;
         Log::Info("InitParams resources complete.");
     });
     SplashView::Instance->SetActivateState(true);
 }
 
 void ProcedureInitResources::OnUpdate(float, float) {
-    if (_initResourcesComplete) ChangeState<ProcedurePreload>();
+    if (m_InitResourcesComplete) ChangeState<ProcedurePreload>();
 }
 
 }  // namespace rt

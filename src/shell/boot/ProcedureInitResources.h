@@ -10,7 +10,7 @@ private:
     void OnEnter() override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
-    bool _initResourcesComplete = false;
+    bool m_InitResourcesComplete = false;
 };
 
 }  // namespace rt

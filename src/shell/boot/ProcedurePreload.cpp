@@ -31,13 +31,16 @@ void ProcedurePreload::OnEnter() {
 }
 
 void ProcedurePreload::OnUpdate(float, float) {
-    if (!_preloadIsCompleted) {
-        if (!std::ranges::all_of(_loadedFlag, [](const auto& entry) { return entry.second; })) return;
-        _preloadIsCompleted = true;
+    if (!mPreloadIsCompleted) {
+        if (!std::ranges::all_of(m_LoadedFlag, [](const auto& entry) { return entry.second; })) return;
+        mPreloadIsCompleted = true;
         ChooseGameMode();
     }
     const GameMode* mode = GameMode::Find(GameLuncherEntry::CurGameContent());
-    if (_joinGameMode && mode) ChangeState(mode->PreloadProcedure());
+    if (!mode || !(mJoinGameMode || mIsInitCompleted)) return;
+    mJoinGameMode = false;
+    mIsInitCompleted = true;
+    ChangeState(mode->PreloadProcedure());
 }
 
 void ProcedurePreload::OnLeave(bool isShutdown) {
@@ -51,7 +54,7 @@ template <class TSuccess, class TFailure>
 void ProcedurePreload::FollowLoads(std::string_view kind) {
     _subscriptions.push_back(GameLuncherEntry::Event->Subscribe<TSuccess>([this, kind](const TSuccess& loaded) {
         if (loaded.UserData != this) return;
-        _loadedFlag[loaded.AssetName] = true;
+        m_LoadedFlag[loaded.AssetName] = true;
         Log::Info("Load {} '{}' OK.", kind, loaded.AssetName);
     }));
     _subscriptions.push_back(GameLuncherEntry::Event->Subscribe<TFailure>([this, kind](const TFailure& failed) {
@@ -67,15 +70,15 @@ void ProcedurePreload::Subscribe() {
 
     EventComponent& events = *GameLuncherEntry::Event;
     _subscriptions.push_back(events.Subscribe<LoadSoSuccessEventArgs>([this](const LoadSoSuccessEventArgs& loaded) {
-        if (loaded.UserData == this) _loadedFlag[loaded.SoAssetName] = true;
+        if (loaded.UserData == this) m_LoadedFlag[loaded.SoAssetName] = true;
     }));
     _subscriptions.push_back(events.Subscribe<OpenUIFormSuccessEventArgs>([](const OpenUIFormSuccessEventArgs& opened) {
         if (opened.As<SelectModeForm>()) SplashView::Instance->SetActivateState(false);
     }));
     _subscriptions.push_back(events.Subscribe<CloseUIFormCompleteEventArgs>([this](const CloseUIFormCompleteEventArgs& closed) {
-        if (closed.SerialId != _selectFormSerialId) return;
+        if (closed.SerialId != mSelectFormSerialId) return;
         SplashView::Instance->SetActivateState(true);
-        _joinGameMode = true;
+        mJoinGameMode = true;
     }));
 }
 
@@ -89,7 +92,8 @@ void ProcedurePreload::RequestAssets() {
     }
     for (const std::string_view table : DataTableNameDefine::STATEMENT) {
         const std::string path = Paths::GetDataTableAsset(table);
-        if (Await(path)) DataTableExtension::LoadDataTable(*GameLuncherEntry::DataTable, GameAssemblyTypeEnum::Universal, table, path, this);
+        if (Await(path))
+            DataTableExtension::LoadDataTable(*GameLuncherEntry::DataTable, GameAssemblyTypeEnum::Universal, table, path, this);
     }
 }
 
@@ -100,7 +104,7 @@ void ProcedurePreload::LoadFont(const std::string& fontName) {
     GameLuncherEntry::Resource->LoadAsset<Font>(
         path, FontPriority,
         [this, key, fontName](std::shared_ptr<Font> font) {
-            _loadedFlag[key] = true;
+            m_LoadedFlag[key] = true;
             FormBase::SetMainTextFont(std::move(font));
             Log::Info("Load font '{}' OK.", fontName);
         },
@@ -112,11 +116,12 @@ void ProcedurePreload::LoadFont(const std::string& fontName) {
 void ProcedurePreload::ChooseGameMode() {
     const ABTestGroupTypeEnum group = ABTestManager::Instance().GetSelectModeTestGroup();
     if (group == ABTestGroupTypeEnum::A || group == ABTestGroupTypeEnum::B) {
-        _selectFormSerialId = UniversalUIExtension::OpenUIForm(*GameLuncherEntry::UI, UIFormId::SelectModeForm);
+        mSelectFormSerialId = UniversalUIExtension::OpenUIForm(*GameLuncherEntry::UI, UIFormId::SelectModeForm);
         return;
     }
-    GameLuncherEntry::Instance->InitGameMode(group == ABTestGroupTypeEnum::C ? GameContentTypeEnum::Combat : GameContentTypeEnum::Race, false);
-    _joinGameMode = true;
+    GameLuncherEntry::Instance->InitGameMode(group == ABTestGroupTypeEnum::C ? GameContentTypeEnum::Combat : GameContentTypeEnum::Race,
+                                             false);
+    mJoinGameMode = true;
 }
 
 }  // namespace rt

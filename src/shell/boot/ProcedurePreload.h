@@ -26,13 +26,14 @@ private:
     void RequestAssets();
     void LoadFont(const std::string& fontName);
     /// Adds the key to those waited for. False when it has been asked for before.
-    bool Await(const std::string& key) { return _loadedFlag.try_emplace(key, false).second; }
+    bool Await(const std::string& key) { return m_LoadedFlag.try_emplace(key, false).second; }
     void ChooseGameMode();
 
-    std::map<std::string, bool> _loadedFlag;  ///< by asset path
-    bool _preloadIsCompleted = false;
-    bool _joinGameMode = false;  ///< stays set, so that every later entry passes on at once
-    std::optional<int> _selectFormSerialId;
+    std::map<std::string, bool> m_LoadedFlag;  ///< by asset path
+    bool mPreloadIsCompleted = false;
+    bool mJoinGameMode = false;     ///< the mode is settled
+    bool mIsInitCompleted = false;  ///< a mode has been joined, so every later entry passes on at once
+    std::optional<int> mSelectFormSerialId;
     std::vector<Subscription> _subscriptions;
 };
 

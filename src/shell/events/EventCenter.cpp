@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 
 namespace rt {
@@ -13,6 +14,20 @@ namespace rt {
 EventCenter::Entry& EventCenter::EntryOf(std::type_index keyType, int keyValue) {
     static std::map<std::pair<std::type_index, int>, Entry> m_EventTable;
     return m_EventTable[{keyType, keyValue}];
+}
+
+bool EventCenter::OnListenerRemoving(std::string_view key, const Entry& entry, std::type_index offered) {
+    if (!entry.Listeners) {
+        Log::Info("移除监听错误：没有事件码{0}", key);
+        return false;
+    }
+    if (!entry.InUse()) {
+        Log::Info("移除监听错误：事件{0}没有对应的委托", key);
+        return false;
+    }
+    if (entry.Signature == offered) return true;
+    throw std::logic_error(fmt::format("移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}", key,
+                                       FullTypeName(entry.Signature), FullTypeName(offered)));
 }
 
 void EventCenter::RefuseListener(std::string_view key, std::type_index present, std::type_index offered) {

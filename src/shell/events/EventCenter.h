@@ -30,6 +30,13 @@ public:
         return std::static_pointer_cast<Signal<TArgs...>>(entry.Listeners)->Subscribe(std::move(callBack));
     }
 
+    /// Removes a listener before its subscription is destroyed. Under a key that has none, this is only logged.
+    template <class... TArgs, class TKey>
+    static void RemoveListener(TKey eventType, Subscription& listener) {
+        const Entry& entry = EntryOf(typeid(TKey), static_cast<int>(eventType));
+        if (OnListenerRemoving(EnumName(eventType), entry, typeid(void(TArgs...)))) listener.Reset();
+    }
+
     template <class TKey, class... TArgs>
     static void Broadcast(TKey eventType, TArgs... args) {
         const Entry& entry = EntryOf(typeid(TKey), static_cast<int>(eventType));
@@ -46,6 +53,8 @@ private:
     };
 
     static Entry& EntryOf(std::type_index keyType, int keyValue);
+    /// Whether the entry has a listener to remove.
+    static bool OnListenerRemoving(std::string_view key, const Entry& entry, std::type_index offered);
     [[noreturn]] static void RefuseListener(std::string_view key, std::type_index present, std::type_index offered);
     [[noreturn]] static void RefuseBroadcast(std::string_view key);
 };

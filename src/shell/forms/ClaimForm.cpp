@@ -9,43 +9,43 @@
 namespace rt {
 
 void ClaimForm::Describe(Fields& fields) {
-    fields.Required("TxtTitle", _txtTitle);
-    fields.Required("ImgIcon", _imgIcon);
-    fields.Required("TxtDesc", _txtDesc);
-    fields.Required("BtnSure", _btnSure);
+    fields.Required("TxtTitle", mTxtTitle);
+    fields.Required("ImgIcon", mImgIcon);
+    fields.Required("TxtDesc", mTxtDesc);
+    fields.Required("BtnSure", mBtnSure);
 }
 
 void ClaimForm::OnInit(const std::any& userData) {
     FormBase::OnInit(userData);
-    _btnSure->Clicked.Listen(*this, [this] { OnClickBtnSure(); });
+    mBtnSure->Clicked.Listen(*this, [this] { OnClickBtnSure(); });
 }
 
 void ClaimForm::OnOpen(const std::any& userData) {
     FormBase::OnOpen(userData);
-    if (const auto* items = std::any_cast<std::vector<ClaimData>>(&userData)) _cachedDataArray = *items;
-    if (_cachedDataArray.empty()) return Close();
-    _showIndex = 0;
+    if (const auto* items = std::any_cast<std::vector<ClaimData>>(&userData)) cachedDataArray = *items;
+    if (cachedDataArray.empty()) return Close();
+    showIndex = 0;
     ShowDetail();
 }
 
-void ClaimForm::OnClose(bool) { _cachedDataArray.clear(); }
+void ClaimForm::OnClose(bool) { cachedDataArray.clear(); }
 
 void ClaimForm::ShowDetail() {
-    const ClaimData& item = _cachedDataArray[_showIndex];
+    const ClaimData& item = cachedDataArray[showIndex];
     if (item.sprite) {
-        _imgIcon->OverrideSprite = item.sprite;
+        mImgIcon->OverrideSprite = item.sprite;
     } else if (!item.atlasName.empty()) {
-        UniversalUIExtension::SetOverSprite(*_imgIcon, item.atlasName, item.spriteName);
+        UniversalUIExtension::SetOverSprite(*mImgIcon, item.atlasName, item.spriteName);
     }
-    if (!item.title.empty()) _txtTitle->SetText(item.title);
-    _txtDesc->SetText(item.desc);
+    if (!item.title.empty()) mTxtTitle->SetText(item.title);
+    mTxtDesc->SetText(item.desc);
 }
 
 void ClaimForm::OnClickBtnSure() {
     if (IsClosing()) return;
     // A copy, since the action may close the form and with it the list.
-    if (const std::function<void()> action = _cachedDataArray[_showIndex].afterClickAction) action();
-    if (++_showIndex < _cachedDataArray.size()) return ShowDetail();
+    if (const std::function<void()> action = cachedDataArray[showIndex].afterClickAction) action();
+    if (++showIndex < cachedDataArray.size()) return ShowDetail();
     Close();
 }
 

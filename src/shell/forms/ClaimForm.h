@@ -37,13 +37,13 @@ private:
     void ShowDetail();
     void OnClickBtnSure();
 
-    Handle<Text> _txtTitle;
-    Handle<Image> _imgIcon;
-    Handle<Text> _txtDesc;
-    Handle<Button> _btnSure;
+    Handle<Text> mTxtTitle;
+    Handle<Image> mImgIcon;
+    Handle<Text> mTxtDesc;
+    Handle<Button> mBtnSure;
 
-    std::vector<ClaimData> _cachedDataArray;
-    size_t _showIndex = 0;  ///< of the item on show
+    std::vector<ClaimData> cachedDataArray;
+    size_t showIndex = 0;  ///< of the item on show
 };
 
 }  // namespace rt

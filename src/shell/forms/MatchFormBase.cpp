@@ -21,6 +21,16 @@ constexpr float ReferenceWidth = 1080, ReferenceHeight = 1920;
 constexpr float BlueCarX = -187.5f, RedCarX = 248;
 constexpr int ClashSound = 4;
 
+// The made-up opponent, and the search for one.
+constexpr int LevelsBelow = 1, LevelsAbove = 5;
+constexpr int MostWins = 7;
+constexpr int LongestWait = 3;  // seconds
+
+// The steps of the animation, in seconds.
+constexpr float FoundPause = 0.2f;
+constexpr float HalvesSlide = 0.05f, LettersSlide = 0.1f, FlashTime = 0.5f, CardsFade = 0.1f, CarsSlide = 0.1f;
+constexpr float StareDown = 2;
+
 /// Both ends included.
 int Draw(int min, int max) { return MathUtil::Random(min, max + 1); }
 
@@ -107,8 +117,8 @@ void MatchFormBase::DisplayInfos() {
     const MatchCountryPlayerData* country = DrawFrom(countries);
     const PlayerSimpleData* rival =
         DrawFrom(country && !country->playerDataList.empty() ? country->playerDataList : roster->commonPlayerList);
-    const int level = Draw(player.Level - 1, player.Level + 5);
-    const int wins = Draw(1, 7);
+    const int level = Draw(player.Level - LevelsBelow, player.Level + LevelsAbove);
+    const int wins = Draw(1, MostWins);
     _blue.ShowCard(country ? country->nationalFlgSprite : nullptr, rival ? rival->name : "?", !rival || rival->isBoy, level, wins);
 }
 
@@ -116,13 +126,13 @@ void MatchFormBase::DisplayMatchWaitAnim() {
     _rectTrsMatchWait->SetActive(true);
     _rectTrsSuccess->SetActive(false);
     ShowWaitTime(0);
-    const int seconds = Draw(1, 3);
+    const int seconds = Draw(1, LongestWait);
     const auto duration = static_cast<float>(seconds);
     _rectTrsMatchWaitAnim->SetLocalRotation(NoRotation);
     _waitAnim = Sequence(*this)
                     .Append(Tween::Value(*this, 0.0f, duration, duration, [this](float waited) { ShowWaitTime(static_cast<int>(waited)); }))
                     .Join(_rectTrsMatchWaitAnim->TweenLocalRotation({0, 0, -360}, 1, Turn::FullAngles).Ease(Easing::Linear).Loops(seconds))
-                    .AppendInterval(0.2f)
+                    .AppendInterval(FoundPause)
                     .AppendCallback([this] { OnMatchSuccess(); });
 }
 
@@ -140,19 +150,19 @@ void MatchFormBase::PlayMatchAnim() {
     const auto frameCount = static_cast<float>(_matchEffectSpriteList.size());
     _successAnimSeq =
         Sequence(*this)
-            .Append(_blue.Half->TweenLocalX(0, 0.05f))
-            .Join(_red.Half->TweenLocalX(0, 0.05f))
+            .Append(_blue.Half->TweenLocalX(0, HalvesSlide))
+            .Join(_red.Half->TweenLocalX(0, HalvesSlide))
             .AppendCallback([this] {
                 OnMatchWaitFinished.Emit();
                 UniversalSoundExtension::PlaySound(*GameLuncherEntry::Sound, ClashSound);
             })
-            .Append(_blue.Letter->TweenLocalX(0, 0.1f))
-            .Join(_red.Letter->TweenLocalX(0, 0.1f))
-            .Append(Tween::Value(*this, 0.0f, frameCount, 0.5f, [this](float frame) { ShowEffectFrame(static_cast<int>(frame)); }))
-            .Append(_groupPlayerInfo->TweenAlpha(1, 0.1f))
-            .Append(_blue.Car->GetNode().TweenLocalX(BlueCarX, 0.1f))
-            .Join(_red.Car->GetNode().TweenLocalX(RedCarX, 0.1f))
-            .AppendInterval(2)
+            .Append(_blue.Letter->TweenLocalX(0, LettersSlide))
+            .Join(_red.Letter->TweenLocalX(0, LettersSlide))
+            .Append(Tween::Value(*this, 0.0f, frameCount, FlashTime, [this](float frame) { ShowEffectFrame(static_cast<int>(frame)); }))
+            .Append(_groupPlayerInfo->TweenAlpha(1, CardsFade))
+            .Append(_blue.Car->GetNode().TweenLocalX(BlueCarX, CarsSlide))
+            .Join(_red.Car->GetNode().TweenLocalX(RedCarX, CarsSlide))
+            .AppendInterval(StareDown)
             .AppendCallback([this] {
                 OnMatchAnimFinished.Emit();
                 OnAnimFinish();

@@ -36,7 +36,7 @@ void SelectModeForm::Describe(Fields& fields) {
     fields.Required("RectTrsCombatMode", _rectTrsCombatMode);
     fields.Required("RawImageCombatVideo", _rawImageCombatVideo);
     fields.Required("BtnSelectModeB", _btnSelectModeB);
-    fields.Required("GoAgainSureMode", _goAgainSureMode);
+    fields.Required("GoAgainSureMode", GOAgainSureMode);
     fields.Required("BtnAgainSure", _btnAgainSure);
     fields.Required("BtnAgainCancle", _btnAgainCancle);
     fields.Required("RawImageAgainVideo", _rawImageAgainVideo);
@@ -45,10 +45,10 @@ void SelectModeForm::Describe(Fields& fields) {
 
 void SelectModeForm::OnInit(const std::any& userData) {
     FormBase::OnInit(userData);
-    _btnSelectModeA->Clicked.Listen(*this, [this] { SureSelectMode(GameContentTypeEnum::Race); });
-    _btnSelectModeB->Clicked.Listen(*this, [this] { SureSelectMode(GameContentTypeEnum::Combat); });
-    _btnAgainSure->Clicked.Listen(*this, [this] { Close(); });
-    _btnAgainCancle->Clicked.Listen(*this, [this] { _goAgainSureMode->SetActive(false); });
+    _btnSelectModeA->Clicked.Listen(*this, [this] { OnClickBtnModeA(); });
+    _btnSelectModeB->Clicked.Listen(*this, [this] { OnClickBtnModeB(); });
+    _btnAgainSure->Clicked.Listen(*this, [this] { OnClickAgainSure(); });
+    _btnAgainCancle->Clicked.Listen(*this, [this] { OnClickAgainCancel(); });
 
     const bool raceOnTop = ABTestManager::Instance().GetSelectModeTestGroup() == ABTestGroupTypeEnum::A;
     _rectTrsRaceMode->SetLocalPosition(raceOnTop ? UpperPlace : LowerPlace);
@@ -57,22 +57,24 @@ void SelectModeForm::OnInit(const std::any& userData) {
 
 void SelectModeForm::OnOpen(const std::any& userData) {
     FormBase::OnOpen(userData);
-    _isFirst = false;
+    mIsFirst = false;
     PlayPreview(*_rawImageRaceVideo);
     PlayPreview(*_rawImageCombatVideo);
-    _goAgainSureMode->SetActive(false);
+    GOAgainSureMode->SetActive(false);
 }
 
 void SelectModeForm::OnClose(bool) {
-    if (_isFirst) UniversalAnalyticsLog::LogSelectGameModeFirst(GameLuncherEntry::CurGameContent());
+    if (mIsFirst) UniversalAnalyticsLog::LogSelectGameModeFirst(GameLuncherEntry::CurGameContent());
     UniversalAnalyticsLog::LogSelectGameMode(GameLuncherEntry::CurGameContent());
 }
+
+void SelectModeForm::OnClickAgainCancel() { GOAgainSureMode->SetActive(false); }
 
 void SelectModeForm::SureSelectMode(GameContentTypeEnum mode) {
     GameLuncherEntry::Instance->SetCurUsedGameContent(mode);
     if (Storage::Prefs().Has(AgainSureSelectModeTag)) return Close();
 
-    _isFirst = true;
+    mIsFirst = true;
     Storage::Prefs().SetInt(AgainSureSelectModeTag, 1);
     if (mode == GameContentTypeEnum::Race) {
         OnOpenAgainConfirm("RACEING MODEL", *_rawImageRaceVideo);
@@ -82,7 +84,7 @@ void SelectModeForm::SureSelectMode(GameContentTypeEnum mode) {
 }
 
 void SelectModeForm::OnOpenAgainConfirm(std::string_view titleKey, const RawImage& source) {
-    _goAgainSureMode->SetActive(true);
+    GOAgainSureMode->SetActive(true);
     UniversalUIExtension::SetLocalText(*_textAgainTitle, titleKey);
     _rawImageAgainVideo->Source = source.Source;
     _rawImageAgainVideo->FindInParents<Image>()->SourceSprite = source.FindInParents<Image>()->SourceSprite;

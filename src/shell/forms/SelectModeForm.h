@@ -24,6 +24,10 @@ private:
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown) override;
 
+    void OnClickBtnModeA() { SureSelectMode(GameContentTypeEnum::Race); }
+    void OnClickBtnModeB() { SureSelectMode(GameContentTypeEnum::Combat); }
+    void OnClickAgainSure() { Close(); }
+    void OnClickAgainCancel();
     void SureSelectMode(GameContentTypeEnum mode);
     void OnOpenAgainConfirm(std::string_view titleKey, const RawImage& source);
 
@@ -33,13 +37,13 @@ private:
     Handle<Node> _rectTrsCombatMode;
     Handle<RawImage> _rawImageCombatVideo;
     Handle<Button> _btnSelectModeB;
-    Handle<Node> _goAgainSureMode;
+    Handle<Node> GOAgainSureMode;
     Handle<Button> _btnAgainSure;
     Handle<Button> _btnAgainCancle;
     Handle<RawImage> _rawImageAgainVideo;
     Handle<Text> _textAgainTitle;
 
-    bool _isFirst = false;  ///< the confirmation was asked for in this opening
+    bool mIsFirst = false;  ///< the confirmation was asked for in this opening
 };
 
 }  // namespace rt

@@ -53,9 +53,9 @@ void SettingForm::OnInit(const std::any& userData) {
     _bgmViewCtrl->OnClickBtnAction = [this] { MusicToggle(); };
     _soundViewCtrl->OnClickBtnAction = [this] { SoundToggled(); };
     _shockViewCtrl->OnClickBtnAction = [this] { VibrateToggled(); };
-    _roleNameInput->EditEnded.Listen(*this, [](const std::string& name) { GameLuncherEntry::UserUniversal->SetPlayerName(name); });
-    _btnSexBoy->Clicked.Listen(*this, [this] { OnSwitchSex(false); });
-    _btnSexGirl->Clicked.Listen(*this, [this] { OnSwitchSex(true); });
+    _roleNameInput->EditEnded.Listen(*this, OnRoleNameEndEditor);
+    _btnSexBoy->Clicked.Listen(*this, [this] { OnSwitchSexBoy(); });
+    _btnSexGirl->Clicked.Listen(*this, [this] { OnSwitchSexGirl(); });
 }
 
 void SettingForm::OnOpen(const std::any& userData) {
@@ -96,6 +96,8 @@ void SettingForm::VibrateToggled() {
     GameLuncherEntry::Native->TurnVirbrate(!GameLuncherEntry::Native->IsVibrateTurnOff());
     InitToggle();
 }
+
+void SettingForm::OnRoleNameEndEditor(const std::string& inputName) { GameLuncherEntry::UserUniversal->SetPlayerName(inputName); }
 
 void SettingForm::OnSwitchSex(bool isGirl) {
     if (Node* state = _btnSexBoy->GetNode().Find("state")) state->SetActive(!isGirl);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -27,6 +28,9 @@ private:
     void MusicToggle();
     void SoundToggled();
     void VibrateToggled();
+    static void OnRoleNameEndEditor(const std::string& inputName);
+    void OnSwitchSexBoy() { OnSwitchSex(false); }
+    void OnSwitchSexGirl() { OnSwitchSex(true); }
     void OnSwitchSex(bool isGirl);
     void FillCountries(const MatchCountryPlayerSo& roster);
     void OnSwitchRegion(Node& clickRegion, RegionEnum region);

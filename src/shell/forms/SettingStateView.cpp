@@ -8,24 +8,26 @@
 namespace rt {
 
 void SettingStateView::Describe(Fields& fields) {
-    fields("BtnOnSprite", _btnOnSprite);
-    fields("BtnOffSprite", _btnOffSprite);
-    fields("IconOnSprite", _iconOnSprite);
-    fields("IconOffSprite", _iconOffSprite);
-    fields.Required("BtnState", _btnState);
-    fields.Required("SettingIcon", _settingIcon);
+    fields("BtnOnSprite", btnOnSprite);
+    fields("BtnOffSprite", btnOffSprite);
+    fields("IconOnSprite", iconOnSprite);
+    fields("IconOffSprite", iconOffSprite);
+    fields.Required("BtnState", btnState);
+    fields.Required("SettingIcon", settingIcon);
 }
 
 void SettingStateView::OnCreate() {
-    _btnState->Clicked.Listen(*this, [this] {
-        if (OnClickBtnAction) OnClickBtnAction();
-    });
+    btnState->Clicked.Listen(*this, [this] { OnClickToggle(); });
+}
+
+void SettingStateView::OnClickToggle() const {
+    if (OnClickBtnAction) OnClickBtnAction();
 }
 
 void SettingStateView::SetState(bool isOn) {
-    _nowState = isOn;
-    _settingIcon->OverrideSprite = isOn ? _iconOnSprite : _iconOffSprite;
-    if (Image* face = _btnState->TargetImage()) face->OverrideSprite = isOn ? _btnOnSprite : _btnOffSprite;
+    nowState = isOn;
+    settingIcon->OverrideSprite = isOn ? iconOnSprite : iconOffSprite;
+    if (Image* face = btnState->TargetImage()) face->OverrideSprite = isOn ? btnOnSprite : btnOffSprite;
 }
 
 }  // namespace rt

@@ -18,18 +18,19 @@ public:
 
     void Describe(Fields& fields) override;
     void SetState(bool isOn);
-    bool NowState() const { return _nowState; }
+    bool NowState() const { return nowState; }
 
 private:
     void OnCreate() override;
+    void OnClickToggle() const;
 
-    std::shared_ptr<Sprite> _btnOnSprite;
-    std::shared_ptr<Sprite> _btnOffSprite;
-    std::shared_ptr<Sprite> _iconOnSprite;
-    std::shared_ptr<Sprite> _iconOffSprite;
-    Handle<Button> _btnState;
-    Handle<Image> _settingIcon;
-    bool _nowState = false;
+    std::shared_ptr<Sprite> btnOnSprite;
+    std::shared_ptr<Sprite> btnOffSprite;
+    std::shared_ptr<Sprite> iconOnSprite;
+    std::shared_ptr<Sprite> iconOffSprite;
+    Handle<Button> btnState;
+    Handle<Image> settingIcon;
+    bool nowState = false;
 };
 
 }  // namespace rt

@@ -82,6 +82,7 @@ public:
     bool IsContainState(TKey stateKey) const { return GetState(stateKey) != nullptr; }
 
     TOwner& Owner() const { return _owner; }
+    const std::map<TKey, std::unique_ptr<State>>& States() const { return _states; }
     State* CurrentState() const { return _current; }
     State* LastState() const { return _last; }
     TKey CurrentStateKey() const { return _currentKey; }

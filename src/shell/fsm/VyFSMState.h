@@ -40,6 +40,7 @@ protected:
 
     /// The handler hears the event whenever this state is the current one, for as long as the result is kept.
     [[nodiscard]] Subscription SubscribeEvent(int eventId, VyMEventHandler handler);
+    static void UnsubscribeEvent(Subscription& handler) { handler.Reset(); }
     void UnsubscribeAllEvent();
 
 private:

@@ -49,14 +49,14 @@ void GuideChangeModeForm::OnInit(const std::any& userData) {
 
 void GuideChangeModeForm::OnOpen(const std::any& userData) {
     FormBase::OnOpen(userData);
-    _animSeq = Sequence(*this)
+    mAnimSeq = Sequence(*this)
                    .AppendCallback([this] { ResetDisplay(RaceKey, BattleKey); })
                    .AppendInterval(Beat)
                    .Append(_trsFingerRoot->TweenLocalPosition(FingerTarget, ReachTime).Ease(Easing::Linear))
                    .AppendInterval(Beat);
-    GuideFinger::AppendPress(_animSeq, *_imageFinger, ModeTapTime);
-    GuideFinger::AppendLift(_animSeq, *_imageFinger, ModeTapTime);
-    _animSeq.AppendInterval(AfterTapTime)
+    GuideFinger::AppendPress(mAnimSeq, *_imageFinger, ModeTapTime);
+    GuideFinger::AppendLift(mAnimSeq, *_imageFinger, ModeTapTime);
+    mAnimSeq.AppendInterval(AfterTapTime)
         .AppendCallback([this] { _trsFingerRoot->SetActive(false); })
         .Append(_imageModeRace->TweenLocalPosition(LowerPlace, SwapTime).Ease(Easing::Linear))
         .Join(_imageModeRace->TweenScale(Vec3(SunkScale), SwapTime).Ease(Easing::Linear))
@@ -67,7 +67,7 @@ void GuideChangeModeForm::OnOpen(const std::any& userData) {
         .Loops(Tween::Forever);
 }
 
-void GuideChangeModeForm::OnClose(bool) { _animSeq.Kill(); }
+void GuideChangeModeForm::OnClose(bool) { mAnimSeq.Kill(); }
 
 void GuideChangeModeForm::OnClickBtnSure() {
     if (IsClosing()) return;  // a second tap would end the next tutorial too

@@ -32,7 +32,7 @@ private:
     Handle<Node> _trsFingerRoot;
     Handle<Node> _imageFinger;
 
-    Sequence _animSeq;
+    Sequence mAnimSeq;
 };
 
 }  // namespace rt

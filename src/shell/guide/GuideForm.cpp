@@ -44,16 +44,16 @@ void Clear(Node& node, Tween& animation) {
 }  // namespace
 
 void GuideForm::Describe(Fields& fields) {
-    fields.Required("GuideImg", _guideImg);
-    fields.Required("RectTrsNode", _rectTrsNode);
-    fields.Required("ImgHighlightRect", _imgHighlightRect);
-    fields.Required("ImgHighlightRect2", _imgHighlightRect2);
-    fields.Required("RectTrsFingerRoot", _rectTrsFingerRoot);
-    fields.Required("ImgFinger", _imgFinger);
-    fields.Required("TxtHint", _txtHint);
-    fields.Required("ImgArrow", _imgArrow);
-    fields.Required("RectTrsArrowTopPoint", _rectTrsArrowTopPoint);
-    fields("DefaultSizeOffset", _defaultSizeOffset);
+    fields.Required("GuideImg", guideImg);
+    fields.Required("RectTrsNode", rectTrsNode);
+    fields.Required("ImgHighlightRect", imgHighlightRect);
+    fields.Required("ImgHighlightRect2", imgHighlightRect2);
+    fields.Required("RectTrsFingerRoot", rectTrsFingerRoot);
+    fields.Required("ImgFinger", imgFinger);
+    fields.Required("TxtHint", txtHint);
+    fields.Required("ImgArrow", imgArrow);
+    fields.Required("RectTrsArrowTopPoint", rectTrsArrowTopPoint);
+    fields("DefaultSizeOffset", defaultSizeOffset);
 }
 
 void GuideForm::OnOpen(const std::any& userData) {
@@ -65,104 +65,104 @@ void GuideForm::OnClose(bool) { ClearCachedAnim(); }
 
 void GuideForm::HideGuideElement(bool blockUserOperation) {
     ClearCachedAnim();
-    _guideImg->SetEnabled(blockUserOperation);
+    guideImg->SetEnabled(blockUserOperation);
 }
 
-void GuideForm::SetGuideMaskMode(int modeType) { _guideImg->SetEnabled(modeType == 0); }
+void GuideForm::SetGuideMaskMode(int modeType) { guideImg->SetEnabled(modeType == 0); }
 
 void GuideForm::ShowAndResetFinger() {
     ClearFingerAnim();
-    _rectTrsFingerRoot->SetActive(true);
-    _rectTrsFingerRoot->SetLocalRotation(NoRotation);
-    GuideFinger::Pose(*_imgFinger, Vec3(0));
+    rectTrsFingerRoot->SetActive(true);
+    rectTrsFingerRoot->SetLocalRotation(NoRotation);
+    GuideFinger::Pose(*imgFinger, Vec3(0));
 }
 
 Sequence GuideForm::BeginPress(Vec2 screenPos, float touchDuration) {
     ShowAndResetFinger();
     const auto hover = [this, point = ViewPoint(screenPos)] {
-        _rectTrsFingerRoot->SetActive(true);
-        _rectTrsFingerRoot->SetLocalPosition(point);
-        GuideFinger::Pose(*_imgFinger, GuideFinger::Tilt);
+        rectTrsFingerRoot->SetActive(true);
+        rectTrsFingerRoot->SetLocalPosition(point);
+        GuideFinger::Pose(*imgFinger, GuideFinger::Tilt);
     };
     hover();  // or the finger would show for a frame where it last was
     Sequence loop = Sequence(*this).AppendCallback(hover);
-    GuideFinger::AppendPress(loop, *_imgFinger, touchDuration);
-    _fingerAnimSeq = loop.AppendInterval(FingerRest).Loops(Tween::Forever);
+    GuideFinger::AppendPress(loop, *imgFinger, touchDuration);
+    fingerAnimSeq = loop.AppendInterval(FingerRest).Loops(Tween::Forever);
     return loop;
 }
 
 void GuideForm::PlayFingerTouchAnim(Vec2 clickScreenPos) {
     Sequence loop = BeginPress(clickScreenPos, TapTime);
     const float room = ViewPoint(clickScreenPos).y - ViewPoint(Vec2(clickScreenPos.x, 1)).y;
-    if (room < HandLength) _rectTrsFingerRoot->SetLocalRotation(FromEuler(HandFromAbove));
-    GuideFinger::AppendLift(loop, *_imgFinger, TapTime);
+    if (room < HandLength) rectTrsFingerRoot->SetLocalRotation(FromEuler(HandFromAbove));
+    GuideFinger::AppendLift(loop, *imgFinger, TapTime);
     loop.AppendInterval(FingerRest);
 }
 
 void GuideForm::PlayFingerTouchDragAnim(Vec2 startScreenPos, Vec2 endScreenPos, float touchDuration, float dragDuration) {
     Sequence loop = BeginPress(startScreenPos, touchDuration);
-    loop.Append(_rectTrsFingerRoot->TweenLocalPosition(ViewPoint(endScreenPos), dragDuration).Ease(Easing::Linear))
+    loop.Append(rectTrsFingerRoot->TweenLocalPosition(ViewPoint(endScreenPos), dragDuration).Ease(Easing::Linear))
         .AppendInterval(FingerRest);
-    GuideFinger::AppendLift(loop, *_imgFinger, touchDuration);
-    loop.AppendCallback([this] { _rectTrsFingerRoot->SetActive(false); }).AppendInterval(FingerRest);
+    GuideFinger::AppendLift(loop, *imgFinger, touchDuration);
+    loop.AppendCallback([this] { rectTrsFingerRoot->SetActive(false); }).AppendInterval(FingerRest);
 }
 
 void GuideForm::PlayFingerDragAnim(Vec2 startScreenPos, Vec2 endScreenPos, float duration) {
     ShowAndResetFinger();
-    _rectTrsFingerRoot->SetLocalPosition(ViewPoint(startScreenPos));
-    _fingerAnimSeq = _rectTrsFingerRoot->TweenLocalPosition(ViewPoint(endScreenPos), duration).Ease(Easing::Linear).Loops(Tween::Forever);
+    rectTrsFingerRoot->SetLocalPosition(ViewPoint(startScreenPos));
+    fingerAnimSeq = rectTrsFingerRoot->TweenLocalPosition(ViewPoint(endScreenPos), duration).Ease(Easing::Linear).Loops(Tween::Forever);
 }
 
 void GuideForm::PlayHightlightAnim(RectTransform& focus, Vec3 offsetLocalPos) {
     ClearHightlightAnim();
-    Node& frame = _imgHighlightRect->GetNode();
-    _hightlightAnimSeq = Pulse(frame, PulseScale, 1, FramePulseTime);
-    _imgHighlightRect->SetSize(focus.Size() + _defaultSizeOffset);
+    Node& frame = imgHighlightRect->GetNode();
+    hightlightAnimSeq = Pulse(frame, PulseScale, 1, FramePulseTime);
+    imgHighlightRect->SetSize(focus.Size() + defaultSizeOffset);
     frame.SetPosition(focus.GetNode().Position());
     frame.SetLocalPosition(frame.LocalPosition() + offsetLocalPos);
-    _guideImg->PenetrableClickRectTrs = &focus;
+    guideImg->PenetrableClickRectTrs = &focus;
 }
 
 void GuideForm::PlayHightlightAnim2(Vec2 screenPos, Vec2 size) {
     ClearHightlightAnim2();
     Log::Info("({}, {})", screenPos.x, screenPos.y);
-    Node& frame = _imgHighlightRect2->GetNode();
-    _hightlightAnimSeq2 = Pulse(frame, PulseScale, 1, FramePulseTime);
-    _imgHighlightRect2->SetSize(size);
+    Node& frame = imgHighlightRect2->GetNode();
+    hightlightAnimSeq2 = Pulse(frame, PulseScale, 1, FramePulseTime);
+    imgHighlightRect2->SetSize(size);
     frame.SetLocalPosition(ViewPoint(screenPos));
 }
 
 void GuideForm::PlayHintAnim(Vec3 localPos, std::string content, bool needAnim) {
     ClearHintAnim();
-    Node& hint = _txtHint->GetNode();
+    Node& hint = txtHint->GetNode();
     hint.SetActive(true);
     if (needAnim) _hintAnim = Pulse(hint, 1, PulseScale, HintPulseTime);
     hint.SetLocalPosition(localPos);
-    _txtHint->SetText(std::move(content));
+    txtHint->SetText(std::move(content));
 }
 
 void GuideForm::PlayArrowAnim(Vec2 bottomScreenPos, Vec2 topGoScreenPos, float duration, int loopCount, LoopType loopType) {
     ClearArrowAnim();
     const Vec3 bottom = ViewPoint(bottomScreenPos);
     const Vec3 along = ViewPoint(topGoScreenPos) - bottom;
-    Node& arrow = _imgArrow->GetNode();
+    Node& arrow = imgArrow->GetNode();
     arrow.SetActive(true);
     arrow.SetLocalPosition(bottom);
     arrow.SetLocalRotation(FromEuler({0, 0, glm::degrees(std::atan2(-along.x, along.y))}));
-    _imgArrow->SetHeight(0);
-    _arrowAnim = _imgArrow->TweenSizeDelta({ArrowWidth, glm::length(along)}, duration).Ease(Easing::Linear).Loops(loopCount, loopType);
+    imgArrow->SetHeight(0);
+    _arrowAnim = imgArrow->TweenSizeDelta({ArrowWidth, glm::length(along)}, duration).Ease(Easing::Linear).Loops(loopCount, loopType);
 }
 
 void GuideForm::PlayFingerFollowArrowAnim(Vec2 bottomScreenPos, Vec2 topGoScreenPos, float duration, int loopCount, LoopType loopType) {
     PlayArrowAnim(bottomScreenPos, topGoScreenPos, duration, loopCount, loopType);
-    _arrowAnim.OnUpdate([this] { _rectTrsFingerRoot->SetPosition(_rectTrsArrowTopPoint->Position()); });
+    _arrowAnim.OnUpdate([this] { rectTrsFingerRoot->SetPosition(rectTrsArrowTopPoint->Position()); });
 }
 
-void GuideForm::ClearArrowAnim() { Clear(_imgArrow->GetNode(), _arrowAnim); }
-void GuideForm::ClearFingerAnim() { Clear(*_rectTrsFingerRoot, _fingerAnimSeq); }
-void GuideForm::ClearHightlightAnim() { Clear(_imgHighlightRect->GetNode(), _hightlightAnimSeq); }
-void GuideForm::ClearHightlightAnim2() { Clear(_imgHighlightRect2->GetNode(), _hightlightAnimSeq2); }
-void GuideForm::ClearHintAnim() { Clear(_txtHint->GetNode(), _hintAnim); }
+void GuideForm::ClearArrowAnim() { Clear(imgArrow->GetNode(), _arrowAnim); }
+void GuideForm::ClearFingerAnim() { Clear(*rectTrsFingerRoot, fingerAnimSeq); }
+void GuideForm::ClearHightlightAnim() { Clear(imgHighlightRect->GetNode(), hightlightAnimSeq); }
+void GuideForm::ClearHightlightAnim2() { Clear(imgHighlightRect2->GetNode(), hightlightAnimSeq2); }
+void GuideForm::ClearHintAnim() { Clear(txtHint->GetNode(), _hintAnim); }
 
 void GuideForm::ClearCachedAnim() {
     ClearArrowAnim();
@@ -173,10 +173,10 @@ void GuideForm::ClearCachedAnim() {
 }
 
 Vec3 GuideForm::CalLocalPos(const RectTransform& from, Vec3 fromLocalPos) const {
-    return _guideImg->GetNode().InverseTransformPoint(from.GetNode().TransformPoint(fromLocalPos));
+    return guideImg->GetNode().InverseTransformPoint(from.GetNode().TransformPoint(fromLocalPos));
 }
 
-Vec2 GuideForm::ScreenPosToViewLocalPos(Vec2 screenPos) const { return _rectTrsNode->ScreenToLocal(screenPos).value_or(OffScreen); }
+Vec2 GuideForm::ScreenPosToViewLocalPos(Vec2 screenPos) const { return rectTrsNode->ScreenToLocal(screenPos).value_or(OffScreen); }
 
 Vec2 GuideForm::WorldPosToViewLocalPos(Vec3 worldPos, const Camera& useCamera) const {
     return ScreenPosToViewLocalPos(Vec2(useCamera.WorldToScreenPoint(worldPos)));

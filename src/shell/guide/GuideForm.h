@@ -35,7 +35,8 @@ public:
     void PlayHintAnim(Vec3 localPos, std::string content, bool needAnim);
 
     /// An arrow that grows from the first point to the second.
-    void PlayArrowAnim(Vec2 bottomScreenPos, Vec2 topGoScreenPos, float duration, int loopCount = Tween::Forever, LoopType loopType = LoopType::Restart);
+    void PlayArrowAnim(Vec2 bottomScreenPos, Vec2 topGoScreenPos, float duration, int loopCount = Tween::Forever,
+                       LoopType loopType = LoopType::Restart);
     /// The same, with the finger riding on its tip if it is shown.
     void PlayFingerFollowArrowAnim(Vec2 bottomScreenPos, Vec2 topGoScreenPos, float duration, int loopCount = Tween::Forever,
                                    LoopType loopType = LoopType::Restart);
@@ -62,20 +63,20 @@ private:
     Sequence BeginPress(Vec2 screenPos, float touchDuration);
     Vec3 ViewPoint(Vec2 screenPos) const { return Vec3(ScreenPosToViewLocalPos(screenPos), 0); }
 
-    Handle<GuideImage> _guideImg;
-    Handle<RectTransform> _rectTrsNode;  ///< parent of everything that points
-    Handle<RectTransform> _imgHighlightRect;
-    Handle<RectTransform> _imgHighlightRect2;
-    Handle<Node> _rectTrsFingerRoot;
-    Handle<Node> _imgFinger;
-    Handle<Text> _txtHint;
-    Handle<RectTransform> _imgArrow;
-    Handle<Node> _rectTrsArrowTopPoint;
-    Vec2 _defaultSizeOffset{100, 100};  ///< how much larger a frame is than its control
+    Handle<GuideImage> guideImg;
+    Handle<RectTransform> rectTrsNode;  ///< parent of everything that points
+    Handle<RectTransform> imgHighlightRect;
+    Handle<RectTransform> imgHighlightRect2;
+    Handle<Node> rectTrsFingerRoot;
+    Handle<Node> imgFinger;
+    Handle<Text> txtHint;
+    Handle<RectTransform> imgArrow;
+    Handle<Node> rectTrsArrowTopPoint;
+    Vec2 defaultSizeOffset{100, 100};  ///< how much larger a frame is than its control
 
-    Tween _fingerAnimSeq;
-    Tween _hightlightAnimSeq;
-    Tween _hightlightAnimSeq2;
+    Tween fingerAnimSeq;
+    Tween hightlightAnimSeq;
+    Tween hightlightAnimSeq2;
     Tween _hintAnim;
     Tween _arrowAnim;
 };

@@ -18,20 +18,20 @@ void BuildInfo::Describe(Fields& fields) {
 }
 
 void BuiltinDataComponent::Describe(Fields& fields) {
-    fields("BuildInfoTextAsset", _buildInfoTextAsset);
-    fields("DefaultDictionaryTextAsset", _defaultDictionaryTextAsset);
+    fields("BuildInfoTextAsset", m_BuildInfoTextAsset);
+    fields("DefaultDictionaryTextAsset", m_DefaultDictionaryTextAsset);
 }
 
 void BuiltinDataComponent::InitBuildInfo() {
-    const std::string text = Assets::ReadText(_buildInfoTextAsset).value_or("");
+    const std::string text = Assets::ReadText(m_BuildInfoTextAsset).value_or("");
     if (text.empty()) return Log::Info("Build data can not be found or empty.");
     BuildInfo info;
     if (!Fields::FromText(text, info).empty()) return Log::Warning("Parse build data failure.");
-    _buildInfo = std::move(info);
+    m_BuildInfo = std::move(info);
 }
 
 void BuiltinDataComponent::InitDefaultDictionary() const {
-    const std::string text = Assets::ReadText(_defaultDictionaryTextAsset).value_or("");
+    const std::string text = Assets::ReadText(m_DefaultDictionaryTextAsset).value_or("");
     if (text.empty()) return Log::Info("Default dictionary can not be found or empty.");
     if (!Require<LocalizationComponent>().ParseData(text)) Log::Warning("Parse default dictionary failure.");
 }

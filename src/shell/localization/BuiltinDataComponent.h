@@ -40,12 +40,12 @@ public:
 
     void InitBuildInfo();
     void InitDefaultDictionary() const;
-    const std::optional<BuildInfo>& GetBuildInfo() const { return _buildInfo; }
+    const std::optional<BuildInfo>& GetBuildInfo() const { return m_BuildInfo; }
 
 private:
-    std::string _buildInfoTextAsset;          ///< path of a JSON file
-    std::string _defaultDictionaryTextAsset;  ///< path of an XML file
-    std::optional<BuildInfo> _buildInfo;
+    std::string m_BuildInfoTextAsset;          ///< path of a JSON file
+    std::string m_DefaultDictionaryTextAsset;  ///< path of an XML file
+    std::optional<BuildInfo> m_BuildInfo;
 };
 
 }  // namespace rt

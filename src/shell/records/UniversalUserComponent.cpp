@@ -18,22 +18,23 @@ void UniversalUserLocalData::Describe(Fields& fields) {
 }
 
 void UniversalUserComponent::Init() {
-    _data = GameLuncherEntry::Setting->LoadRecord<UniversalUserLocalData>(UniversalUserLocalDataIndex).value_or(UniversalUserLocalData{});
+    mData = GameLuncherEntry::Setting->LoadRecord<UniversalUserLocalData>(mUniversalUserLocalDataIndex).value_or(UniversalUserLocalData{});
     _loaded = true;
+    RepairCachedData();
 }
 
 void UniversalUserComponent::PickArchiveData() {
-    if (_loaded && GameLuncherEntry::Setting) GameLuncherEntry::Setting->SaveRecord(UniversalUserLocalDataIndex, _data);
+    if (_loaded && GameLuncherEntry::Setting) GameLuncherEntry::Setting->SaveRecord(mUniversalUserLocalDataIndex, mData);
 }
 
 void UniversalUserComponent::AddGoldCoin(int addCount) {
-    _data.GoldCoin = Tally(_data.GoldCoin, addCount);
+    mData.GoldCoin = Tally(mData.GoldCoin, addCount);
     GameLuncherEntry::Event->Fire(GameGoldCoinChangedEventArgs{addCount, GoldCountChangedDirectionEnum::Add});
     PickArchiveData();
 }
 
 void UniversalUserComponent::CostGoldCoin(int costCount) {
-    _data.GoldCoin = Tally(_data.GoldCoin, -std::int64_t{costCount});
+    mData.GoldCoin = Tally(mData.GoldCoin, -std::int64_t{costCount});
     GameLuncherEntry::Event->Fire(GameGoldCoinChangedEventArgs{costCount, GoldCountChangedDirectionEnum::Cost});
     PickArchiveData();
 }

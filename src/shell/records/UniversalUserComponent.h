@@ -23,26 +23,29 @@ struct UniversalUserLocalData {
 /// Keeps the shared record, and with it all the gold there is.
 class UniversalUserComponent final : public FrameworkComponent {
 public:
-    static constexpr auto UniversalUserLocalDataIndex = "GuideSetting.UniversalUserData";
+    static constexpr auto mUniversalUserLocalDataIndex = "GuideSetting.UniversalUserData";
 
     /// Reads the stored record, in place of the one in memory.
     void Init();
     /// Puts the record into the setting store. Before `Init` it does nothing, since it would wipe the player's gold.
     void PickArchiveData();
 
-    int GetGoldCount() const { return _data.GoldCoin; }
+    /// The place to mend a record of an older version. None has needed it yet.
+    void RepairCachedData() {}
+
+    int GetGoldCount() const { return mData.GoldCoin; }
     /// These two save the record and queue a `GameGoldCoinChangedEventArgs`. The balance has no floor: check it first.
     void AddGoldCoin(int addCount);
     void CostGoldCoin(int costCount);
 
     // Changes to the profile are stored by the next `PickArchiveData`.
-    const std::string& PlayerName() const { return _data.PlayerName; }
-    void SetPlayerName(std::string name) { _data.PlayerName = std::move(name); }
+    const std::string& PlayerName() const { return mData.PlayerName; }
+    void SetPlayerName(std::string name) { mData.PlayerName = std::move(name); }
     /// 0 boy, 1 girl.
-    int PlayerSex() const { return _data.PlayerSex; }
-    void SetPlayerSex(int sex) { _data.PlayerSex = sex; }
-    RegionEnum PlayerCountry() const { return static_cast<RegionEnum>(_data.PlayerCountry); }
-    void SetPlayerCountry(RegionEnum country) { _data.PlayerCountry = static_cast<int>(country); }
+    int PlayerSex() const { return mData.PlayerSex; }
+    void SetPlayerSex(int sex) { mData.PlayerSex = sex; }
+    RegionEnum PlayerCountry() const { return static_cast<RegionEnum>(mData.PlayerCountry); }
+    void SetPlayerCountry(RegionEnum country) { mData.PlayerCountry = static_cast<int>(country); }
 
     /// The roster; null until the preload has it.
     std::shared_ptr<MatchCountryPlayerSo> MatchPlayerData() const;
@@ -54,7 +57,7 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override { PickArchiveData(); }
 
-    UniversalUserLocalData _data;
+    UniversalUserLocalData mData;
     bool _loaded = false;
 };
 

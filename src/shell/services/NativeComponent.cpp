@@ -1,5 +1,7 @@
 #include "shell/services/NativeComponent.h"
 
+#include <array>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/data/SettingComponent.h"
@@ -12,8 +14,8 @@ namespace rt {
 namespace {
 
 constexpr auto TurnOffKey = "GuideSetting.VibrateTurnOff";
-constexpr std::int64_t NormalMilliseconds = 30;
-constexpr std::int64_t ClickMilliseconds = 20;
+constexpr std::array<std::int64_t, 2> normalVibratePat{0, 30};
+constexpr std::array<std::int64_t, 2> normalVibrateBtn{0, 20};
 
 }  // namespace
 
@@ -37,12 +39,12 @@ void NativeComponent::TurnVirbrate(bool off) {
     GameLuncherEntry::Setting->Save();
 }
 
-void NativeComponent::Vibrate(const std::vector<std::int64_t>& pattern, int repeat) {
+void NativeComponent::Vibrate(std::span<const std::int64_t> pattern, int repeat) {
     if (!IsVibrateTurnOff()) Host::Current().Device().Vibrate(pattern, repeat);
 }
 
-void NativeComponent::VibrateNormal() { Vibrate({0, NormalMilliseconds}, Phone::NoRepeat); }
-void NativeComponent::VibratClick() { Vibrate({0, ClickMilliseconds}, Phone::NoRepeat); }
+void NativeComponent::VibrateNormal() { Vibrate(normalVibratePat, Phone::NoRepeat); }
+void NativeComponent::VibratClick() { Vibrate(normalVibrateBtn, Phone::NoRepeat); }
 
 void NativeComponent::VibrateContinue(float interval) {
     if (!_canContinueVibrate) return;

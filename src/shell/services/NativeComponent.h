@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "framework/base/FrameworkComponent.h"
 
@@ -17,7 +17,7 @@ public:
     void TurnVirbrate(bool off);
 
     /// The pattern is milliseconds off and on by turns; a `repeat` of -1 plays it once.
-    void Vibrate(const std::vector<std::int64_t>& pattern, int repeat);
+    void Vibrate(std::span<const std::int64_t> pattern, int repeat);
     void VibrateNormal();
     void VibratClick();
     /// Vibrates unless the last call's `interval`, in seconds, is still running.

@@ -13,7 +13,7 @@ void GlobalLoadingView::ShowLoading(bool show) {
 
 void GlobalLoadingView::Show(float duration) {
     ClearDelay();
-    _delayTweener = Sequence(*this).AppendInterval(duration).OnComplete([] {
+    delayTweener = Sequence(*this).AppendInterval(duration).OnComplete([] {
         ShowCompleteEvent.Emit();
         SplashView::Instance->SetActivateState(false);
     });

@@ -18,13 +18,13 @@ public:
     /// Starts a period, in place of the one that is running.
     void Show(float duration);
     /// Ends the period without its event.
-    void ClearDelay() { _delayTweener.Kill(); }
+    void ClearDelay() { delayTweener.Kill(); }
 
 private:
     void OnCreate() override { Instance = this; }
     void OnDisable() override { ClearDelay(); }
 
-    Tween _delayTweener;
+    Tween delayTweener;
 };
 
 }  // namespace rt

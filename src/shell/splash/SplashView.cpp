@@ -21,15 +21,15 @@ constexpr float LoopTime = 1;        // seconds
 }  // namespace
 
 void SplashView::Describe(Fields& fields) {
-    fields.Required("BgAnimTrs", _bgAnimTrs);
-    fields.Required("WheelLeftTrs", _wheelLeftTrs);
-    fields.Required("WheelRightTrs", _wheelRightTrs);
+    fields.Required("BgAnimTrs", bgAnimTrs);
+    fields.Required("WheelLeftTrs", wheelLeftTrs);
+    fields.Required("WheelRightTrs", wheelRightTrs);
     fields.Required("Caption", _caption);
 }
 
 void SplashView::OnCreate() {
     Instance = this;
-    if (Node* bar = GetNode().Find("progressBg/progressValue")) _imgProgressValue = bar->Get<Image>();
+    if (Node* bar = GetNode().Find("progressBg/progressValue")) imgProgressValue = bar->Get<Image>();
     _loadFailed =
         FrameworkComponent::Require<ResourceComponent>().LoadFailed.Subscribe([this](const std::string& path) { ShowFailure(path); });
     BuildLoop();
@@ -37,32 +37,32 @@ void SplashView::OnCreate() {
 
 void SplashView::BuildLoop() {
     constexpr Vec3 FullTurn{0, 0, -360};
-    _bgAnimTrs->SetLocalPosition(Vec3(0));
-    _animSeq = Sequence(*this)
-                   .Append(_bgAnimTrs->TweenLocalX(-StripPeriod, LoopTime).Ease(Easing::Linear))
-                   .Join(_wheelLeftTrs->TweenLocalRotation(FullTurn, LoopTime, Turn::FullAngles).Ease(Easing::Linear))
-                   .Join(_wheelRightTrs->TweenLocalRotation(FullTurn, LoopTime, Turn::FullAngles).Ease(Easing::Linear));
-    _animSeq.Loops(Tween::Forever);
+    bgAnimTrs->SetLocalPosition(Vec3(0));
+    animSeq = Sequence(*this)
+                  .Append(bgAnimTrs->TweenLocalX(-StripPeriod, LoopTime).Ease(Easing::Linear))
+                  .Join(wheelLeftTrs->TweenLocalRotation(FullTurn, LoopTime, Turn::FullAngles).Ease(Easing::Linear))
+                  .Join(wheelRightTrs->TweenLocalRotation(FullTurn, LoopTime, Turn::FullAngles).Ease(Easing::Linear));
+    animSeq.Loops(Tween::Forever);
 }
 
 void SplashView::OnEnable() {
-    _imgProgressValue->FillAmount = 0;
+    imgProgressValue->FillAmount = 0;
     _caption->SetText("");
-    _animSeq.Restart();
-    _startTime = Time::UtcNow();
+    animSeq.Restart();
+    startTime = Time::UtcNow();
 }
 
 void SplashView::OnDisable() {
-    _loadProgressAnimTweener.Kill();
-    _animSeq.Pause();
-    _imgProgressValue->FillAmount = 0;
+    loadProgressAnimTweener.Kill();
+    animSeq.Pause();
+    imgProgressValue->FillAmount = 0;
 }
 
 void SplashView::SetActivateState(bool isOpen) {
     if (isOpen == GetNode().IsActiveSelf()) return;
     GetNode().SetActive(isOpen);
     if (isOpen) return;
-    const auto shown = std::chrono::duration_cast<std::chrono::seconds>(Time::UtcNow() - _startTime);
+    const auto shown = std::chrono::duration_cast<std::chrono::seconds>(Time::UtcNow() - startTime);
     AnalyticsController::UploadLoadingOverEvent(static_cast<float>(shown.count()));
 }
 
@@ -73,14 +73,14 @@ void SplashView::SetLoadProgressAnim(float startValue, float endValue, float dur
         if (complatedAction) complatedAction();
         return;
     }
-    if (_loadProgressAnimTweener.IsPlaying()) startValue = std::min(startValue, GetCurLoadProgressValue());
-    _loadProgressAnimTweener.Kill();
-    _imgProgressValue->FillAmount = startValue;
-    _loadProgressAnimTweener =
-        _imgProgressValue->TweenFillAmount(endValue, duration).Ease(Easing::Linear).OnComplete(std::move(complatedAction));
+    if (loadProgressAnimTweener.IsPlaying()) startValue = std::min(startValue, GetCurLoadProgressValue());
+    loadProgressAnimTweener.Kill();
+    imgProgressValue->FillAmount = startValue;
+    loadProgressAnimTweener =
+        imgProgressValue->TweenFillAmount(endValue, duration).Ease(Easing::Linear).OnComplete(std::move(complatedAction));
 }
 
-float SplashView::GetCurLoadProgressValue() const { return _imgProgressValue->FillAmount; }
+float SplashView::GetCurLoadProgressValue() const { return imgProgressValue->FillAmount; }
 
 // A procedure that waits for the asset will wait for ever, so the player should at least learn why.
 void SplashView::ShowFailure(const std::string& assetName) {

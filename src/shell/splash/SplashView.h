@@ -37,15 +37,15 @@ private:
     void BuildLoop();
     void ShowFailure(const std::string& assetName);
 
-    Handle<Node> _bgAnimTrs;
-    Handle<Node> _wheelLeftTrs;
-    Handle<Node> _wheelRightTrs;
+    Handle<Node> bgAnimTrs;
+    Handle<Node> wheelLeftTrs;
+    Handle<Node> wheelRightTrs;
     Handle<Text> _caption;  ///< names an asset that failed to load
-    Handle<Image> _imgProgressValue;
+    Handle<Image> imgProgressValue;
 
-    Sequence _animSeq;
-    Tween _loadProgressAnimTweener;
-    std::chrono::system_clock::time_point _startTime;
+    Sequence animSeq;
+    Tween loadProgressAnimTweener;
+    std::chrono::system_clock::time_point startTime;
     Subscription _loadFailed;
 };
 

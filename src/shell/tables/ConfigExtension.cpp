@@ -9,7 +9,7 @@ namespace rt {
 std::optional<std::vector<std::string>> ConfigExtension::GetStringArray(const ConfigComponent& config, const std::string& key) {
     const std::optional<std::string> value = config.GetString(key);
     if (!value) return std::nullopt;
-    const auto pieces = TextUtility::Split(*value, ',');
+    const auto pieces = TextUtility::Split(*value, ConfigSplitSeparators);
     return std::vector<std::string>(pieces.begin(), pieces.end());
 }
 

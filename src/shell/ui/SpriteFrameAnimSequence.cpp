@@ -21,15 +21,15 @@ void SpriteFrameAnimSequence::Describe(Fields& fields) {
 
 void SpriteFrameAnimSequence::OnCreate() {
     const Handle<Image> image = GetNode().Get<Image>();
-    _mainSeq = Sequence(*this);
+    MainSeq = Sequence(*this);
     for (const FrameAnimStepData& step : StepDataList) {
-        _mainSeq.AppendCallback([image, sprite = step.UsedSprite] {
+        MainSeq.AppendCallback([image, sprite = step.UsedSprite] {
             if (image) image->OverrideSprite = sprite;
         });
-        _mainSeq.AppendInterval(step.Duration);
+        MainSeq.AppendInterval(step.Duration);
     }
-    _mainSeq.Loops(LoopCount, UsedLoopType);
-    _mainSeq.Pause();
+    MainSeq.Loops(LoopCount, UsedLoopType);
+    MainSeq.Pause();
 }
 
 void SpriteFrameAnimSequence::OnEnable() {

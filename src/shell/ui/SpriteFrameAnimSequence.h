@@ -28,14 +28,14 @@ public:
     void Describe(Fields& fields) override;
 
     /// Goes on from where it was paused.
-    void Play() { _mainSeq.Play(); }
+    void Play() { MainSeq.Play(); }
 
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { _mainSeq.Pause(); }
+    void OnDisable() override { MainSeq.Pause(); }
 
-    Sequence _mainSeq;
+    Sequence MainSeq;
 };
 
 }  // namespace rt

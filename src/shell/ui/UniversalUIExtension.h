@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Math.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/text/TextBlock.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -35,6 +35,17 @@ struct UniversalUIExtension {
     static bool HasUIForm(const UIComponent& ui, UIFormId uiFormId, std::string_view uiGroupName = {}) {
         return GetUIForm(ui, uiFormId, uiGroupName) != nullptr;
     }
+    // The same three by a row's number.
+    static std::optional<int> OpenUIForm(UIComponent& ui, int uiFormId, std::any userData = {}) {
+        return OpenUIForm(ui, static_cast<UIFormId>(uiFormId), std::move(userData));
+    }
+    static FormBase* GetUIForm(const UIComponent& ui, int uiFormId, std::string_view uiGroupName = {}) {
+        return GetUIForm(ui, static_cast<UIFormId>(uiFormId), uiGroupName);
+    }
+    static bool HasUIForm(const UIComponent& ui, int uiFormId, std::string_view uiGroupName = {}) {
+        return HasUIForm(ui, static_cast<UIFormId>(uiFormId), uiGroupName);
+    }
+
     /// At once, without the closing animation.
     static void CloseUIForm(UIComponent& ui, const FormBase& uiForm);
 

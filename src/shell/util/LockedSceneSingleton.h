@@ -24,7 +24,11 @@ public:
             node.SetActive(true);
         } else {
             _instance = found.front();
-            found.size() > 1 ? Log::Error("不能重复创建单例") : Log::Info("单例已经创建过了 {}", _instance->GetNode().Name());
+            if (found.size() > 1) {
+                Log::Error("不能重复创建单例");
+            } else {
+                Log::Info("单例已经创建过了 {}", _instance->GetNode().Name());
+            }
         }
         return *_instance;
     }

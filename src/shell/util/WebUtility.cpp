@@ -1,25 +1,17 @@
 #include "shell/util/WebUtility.h"
 
-#include <fmt/core.h>
-
 #include <charconv>
+
+#include "engine/net/Http.h"
 
 namespace rt {
 namespace {
 
-constexpr std::string_view Unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
 constexpr std::size_t EscapeLength = 3;
 
 }  // namespace
 
-std::string WebUtility::EscapeString(std::string_view text) {
-    std::string escaped;
-    for (const char letter : text) {
-        escaped += Unreserved.find(letter) != Unreserved.npos ? std::string(1, letter)
-                                                              : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
-    }
-    return escaped;
-}
+std::string WebUtility::EscapeString(std::string_view text) { return Http::Escape(std::string(text)); }
 
 std::string WebUtility::UnescapeString(std::string_view text) {
     std::string plain;

@@ -61,7 +61,7 @@ TEST_F(RaceRecord, IsBroughtIntoRangeOrSetAside) {
 TEST_F(RaceRecord, IsNotOverwrittenInARunThatNeverLoadedIt) {
     const std::string stored = R"({"UiLevelId":9})";
     Storage::Settings().SetString(RaceUserComponent::SettingKey, stored);
-    Storage::Prefs().SetInt(GameLuncherEntry::CachedGameContentTypeTag, int(GameContentTypeEnum::Combat));
+    Storage::Prefs().SetInt(GameLuncherEntry::mCachedGameContentTypeTag, int(GameContentTypeEnum::Combat));
     Play({"until form 2001"});
     Record().Save();
     EXPECT_EQ(Storage::Settings().GetString(RaceUserComponent::SettingKey), stored);

@@ -20,14 +20,14 @@ constexpr float ZoomRange = 225;  // of squared distance, from the nearest camer
 }  // namespace
 
 void CombatFightCameraCtrl::Describe(Fields& fields) {
-    fields.Required("FightCamera", _fightCamera);
-    fields("CameraMinLocalPos", _cameraMinLocalPos);
-    fields("CameraMaxLocalPos", _cameraMaxLocalPos);
+    fields.Required("FightCamera", mFightCamera);
+    fields("CameraMinLocalPos", mCameraMinLocalPos);
+    fields("CameraMaxLocalPos", mCameraMaxLocalPos);
 }
 
 void CombatFightCameraCtrl::OnCreate() {
     Instance = this;
-    _fightCamera->GetNode().SetLocalPosition(_cameraMinLocalPos);
+    mFightCamera->GetNode().SetLocalPosition(mCameraMinLocalPos);
 }
 
 void CombatFightCameraCtrl::SetWorldPos(Vec3 position) { GetNode().SetPosition(position); }
@@ -37,22 +37,22 @@ void CombatFightCameraCtrl::UpdateSkybox() {
     if (!level) return;
     GameLuncherEntry::Resource->LoadAsset<Material>(CombatAssetUtility::GetSkyboxAsset(level->SkyboxName),
                                                     ResourceComponent::DefaultPriority,
-                                                    [camera = _fightCamera](std::shared_ptr<Material> sky) {
+                                                    [camera = mFightCamera](std::shared_ptr<Material> sky) {
                                                         if (camera) camera->GetNode().GetOrAdd<Skybox>().SharedMaterial = std::move(sky);
                                                     });
 }
 
 void CombatFightCameraCtrl::OnLateUpdate() {
-    if (!_lookAtTransform) return;
-    SetWorldPos(_lookAtTransform->Position());
+    if (!mLookAtTransform) return;
+    SetWorldPos(mLookAtTransform->Position());
 
     const CombatFightMgr* fight = CombatFightMgr::TryInstance();
     const CombatFightCarEntityLogic* opponent = fight && fight->IsInCombatFighting() ? fight->AICarEntityLogic() : nullptr;
     const Node* opponentBody = opponent ? opponent->GetMainBodyTransform() : nullptr;
     if (!opponentBody) return;
-    const Vec3 gap = opponentBody->Position() - _lookAtTransform->Position();
-    const float zoom = std::clamp((glm::dot(gap, gap) - _minCarDistance) / ZoomRange, 0.0f, 1.0f);
-    _fightCamera->GetNode().SetLocalPosition(Slerp(_cameraMinLocalPos, _cameraMaxLocalPos, zoom));
+    const Vec3 gap = opponentBody->Position() - mLookAtTransform->Position();
+    const float zoom = std::clamp((glm::dot(gap, gap) - mMinCarDistance) / ZoomRange, 0.0f, 1.0f);
+    mFightCamera->GetNode().SetLocalPosition(Slerp(mCameraMinLocalPos, mCameraMaxLocalPos, zoom));
 }
 
 }  // namespace rt::Combat

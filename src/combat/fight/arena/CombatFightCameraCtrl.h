@@ -19,8 +19,8 @@ public:
 
     void SetWorldPos(Vec3 position);
     /// Up to this squared distance between the cars, the camera stays at its nearest.
-    void SetStartCarSqrDistance(float distance) { _minCarDistance = distance; }
-    void SetFollowingObject(Node* target) { _lookAtTransform = target; }
+    void SetStartCarSqrDistance(float distance) { mMinCarDistance = distance; }
+    void SetFollowingObject(Node* target) { mLookAtTransform = target; }
     /// Loads the current level's sky.
     void UpdateSkybox();
 
@@ -28,11 +28,11 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
-    Handle<Camera> _fightCamera;
-    Vec3 _cameraMinLocalPos{0};
-    Vec3 _cameraMaxLocalPos{0, 0, -8};
-    float _minCarDistance = 64;
-    Handle<Node> _lookAtTransform;
+    Handle<Camera> mFightCamera;
+    Vec3 mCameraMinLocalPos{0};
+    Vec3 mCameraMaxLocalPos{0, 0, -8};
+    float mMinCarDistance = 64;
+    Handle<Node> mLookAtTransform;
 };
 
 }  // namespace rt::Combat

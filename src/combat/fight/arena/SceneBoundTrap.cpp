@@ -13,7 +13,7 @@
 namespace rt::Combat {
 namespace {
 
-constexpr Vec3 SpikesIn{0, 4, 0.3f}, SpikesOut{0, 4, 0.7f};  // in their wall's space
+constexpr Vec3 mWallSpikeHideLocalPos{0, 4, 0.3f}, mWallSpikeShowLocalPos{0, 4, 0.7f};  // in their wall's space
 constexpr float SpikeMoveSeconds = 0.2f;
 constexpr float WallsOpen = 18, WallsClosed = 4;  // from the middle of the arena
 
@@ -40,7 +40,7 @@ void SceneBoundTrap::StartCombat() {
     PlaceWalls(0);
     _level = CombatLevelMgr::Instance().CurLevelDataTable();
     if (!_level) return;
-    _waitDoDamageTime = _level->BoundDamageCd;
+    mWaitDoDamgeTime = _level->BoundDamageCd;
     StartRoutine(WorkSpikes());
     StartRoutine(CloseWalls());
 }
@@ -49,7 +49,7 @@ void SceneBoundTrap::StopCombat() {
     StopAllRoutines();
     Tween::KillAll(*this);
     _level.reset();
-    _attackPartList.clear();
+    mAttackPartList.clear();
     ArmSpikes(false);
     PlaceSpikes(0);
 }
@@ -70,12 +70,13 @@ Routine SceneBoundTrap::CloseWalls() {
 }
 
 void SceneBoundTrap::ArmSpikes(bool isOut) {
-    _wallSpikeIsActivated = isOut;
+    mWallSpikeIsActivated = isOut;
     for (const auto& spikes : _wallSpikeColliders) spikes->SetEnabled(isOut);
 }
 
 void SceneBoundTrap::PlaceSpikes(float share) {
-    for (const auto& spikes : _wallSpikeColliders) spikes->GetNode().SetLocalPosition(Slerp(SpikesIn, SpikesOut, share));
+    for (const auto& spikes : _wallSpikeColliders)
+        spikes->GetNode().SetLocalPosition(Slerp(mWallSpikeHideLocalPos, mWallSpikeShowLocalPos, share));
 }
 
 void SceneBoundTrap::PlaceWalls(float share) {
@@ -86,20 +87,20 @@ void SceneBoundTrap::PlaceWalls(float share) {
 
 void SceneBoundTrap::OnSpikeContact(const Collider& other, bool hasBegun) {
     Part* part = Part::Of(other);
-    if (!_wallSpikeIsActivated || !part) return;
-    std::erase(_attackPartList, part);
-    if (hasBegun) _attackPartList.emplace_back(part);
+    if (!mWallSpikeIsActivated || !part) return;
+    std::erase(mAttackPartList, part);
+    if (hasBegun) mAttackPartList.emplace_back(part);
 }
 
 void SceneBoundTrap::OnUpdate() {
     if (!_level) return;
-    _waitDoDamageTime -= Time::Delta();
-    if (_waitDoDamageTime > 0) return;
-    _waitDoDamageTime = _level->BoundDamageCd;
+    mWaitDoDamgeTime -= Time::Delta();
+    if (mWaitDoDamgeTime > 0) return;
+    mWaitDoDamgeTime = _level->BoundDamageCd;
 
-    std::erase_if(_attackPartList, [](const Handle<Part>& part) { return !part || part->IsBrokenFly(); });
-    if (!_attackPartList.empty()) PlayFightSound(FightSound::Strike);
-    for (const auto& part : _attackPartList) {
+    std::erase_if(mAttackPartList, [](const Handle<Part>& part) { return !part || part->IsBrokenFly(); });
+    if (!mAttackPartList.empty()) PlayFightSound(FightSound::Strike);
+    for (const auto& part : mAttackPartList) {
         EffectTools::PlayHitSparkEffect(part->GetNode().Position(), Axis::Up);
         part->OnBeDamaged(_level->BoundDamage, DamageSourceType::Wall);
     }

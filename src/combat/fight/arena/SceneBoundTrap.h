@@ -47,9 +47,9 @@ private:
     std::vector<Handle<Collider>> _wallSpikeColliders;
 
     std::shared_ptr<const DRCombatLevel> _level;  ///< only while the trap runs
-    bool _wallSpikeIsActivated = false;
-    float _waitDoDamageTime = 0;
-    std::vector<Handle<Part>> _attackPartList;
+    bool mWallSpikeIsActivated = false;
+    float mWaitDoDamgeTime = 0;
+    std::vector<Handle<Part>> mAttackPartList;
 };
 
 }  // namespace rt::Combat

@@ -12,13 +12,13 @@ namespace rt::Combat {
 namespace {
 
 constexpr int RaysEachSide = 10;
-constexpr float LaserMaxDistance = 50;
+constexpr float mLaserMaxDistance = 50;
 
 }  // namespace
 
 bool WeaponBurst::InitParams(const std::vector<std::string>& params) {
     _rest = _burst = _check = {};
-    _isFiring = false;
+    mIsInFire = false;
     WeaponFirePoint = FindFirePoint();
     return WeaponFirePoint && ReadPartParams(params, _rest.Length, _burst.Length, _check.Length, BaseDamage);
 }
@@ -29,7 +29,7 @@ void WeaponBurst::FinishCombat() {
 }
 
 void WeaponBurst::OnUpdateFightTime(float deltaTime) {
-    if (!_isFiring) {
+    if (!mIsInFire) {
         if (_rest.IsDueAfter(deltaTime)) SetFiring(true);
         return;
     }
@@ -41,14 +41,14 @@ void WeaponBurst::OnUpdateFightTime(float deltaTime) {
 }
 
 void WeaponBurst::SetFiring(bool isFiring) {
-    _isFiring = isFiring;
+    mIsInFire = isFiring;
     ShowFiring(isFiring);
     if (!isFiring) StopSound();
 }
 
 void WeaponFire::Describe(Fields& fields) {
-    fields("FanAngle", _fanAngle);
-    fields("FanRadius", _fanRadius);
+    fields("FanAngle", FanAngle);
+    fields("FanRadius", FanRadius);
 }
 
 bool WeaponFire::InitParams(const std::vector<std::string>& params) {
@@ -67,8 +67,8 @@ void WeaponFire::CheckDamage() {
     const Node& muzzle = *WeaponFirePoint;
     std::vector<Part*> burnt;
     for (int ray = -RaysEachSide; ray <= RaysEachSide; ++ray) {
-        const Vec3 direction = AngleAxis(_fanAngle / 2 * static_cast<float>(ray) / RaysEachSide, muzzle.Right()) * muzzle.Forward();
-        const auto hit = Physics::Raycast(muzzle.Position(), direction, _fanRadius, LayerMask::Of({AttackLayer()}));
+        const Vec3 direction = AngleAxis(FanAngle / 2 * static_cast<float>(ray) / RaysEachSide, muzzle.Right()) * muzzle.Forward();
+        const auto hit = Physics::Raycast(muzzle.Position(), direction, FanRadius, LayerMask::Of({AttackLayerMask()}));
         Part* part = hit ? EnemyOf(*hit->HitCollider) : nullptr;
         if (part && std::ranges::count(burnt, part) == 0) burnt.push_back(part);
     }
@@ -77,30 +77,32 @@ void WeaponFire::CheckDamage() {
 
 bool WeaponLaser::InitParams(const std::vector<std::string>& params) {
     if (!WeaponBurst::InitParams(params)) return false;
-    _beam = WeaponFirePoint->FindInChildren<LineRenderer>(true);
-    if (!_beam) return false;
-    if (_beam->Points.size() != 2) Log::Error("{} Laser Position Count Is Not Equal Two!", GetNode().Name());
+    mLaserLineRenderer = WeaponFirePoint->FindInChildren<LineRenderer>(true);
+    if (!mLaserLineRenderer) return false;
+    if (mLaserLineRenderer->Points.size() != 2) Log::Error("{} Laser Position Count Is Not Equal Two!", GetNode().Name());
     ShowFiring(false);
     return true;
 }
 
 void WeaponLaser::ShowFiring(bool isFiring) {
-    _beam->Points.assign(2, Vec3(0));
+    mLaserLineRenderer->Points.assign(2, Vec3(0));
     if (isFiring) PlaySound(FightSound::Laser);
 }
 
+std::optional<RaycastHit> WeaponLaser::CastBeam() const {
+    return Physics::Raycast(WeaponFirePoint->Position(), WeaponFirePoint->Forward(), mLaserMaxDistance, LayerMask::Of({AttackLayerMask()}));
+}
+
 void WeaponLaser::Aim() {
-    const Node& muzzle = *WeaponFirePoint;
-    const auto hit = Physics::Raycast(muzzle.Position(), muzzle.Forward(), LaserMaxDistance, LayerMask::Of({AttackLayer()}));
-    _beam->Points.back() = hit ? muzzle.InverseTransformPoint(hit->Point) : Axis::Forward * LaserMaxDistance;
+    const auto hit = CastBeam();
+    mLaserLineRenderer->Points.back() = hit ? WeaponFirePoint->InverseTransformPoint(hit->Point) : Axis::Forward * mLaserMaxDistance;
 }
 
 void WeaponLaser::CheckDamage() {
-    const Node& muzzle = *WeaponFirePoint;
-    const auto hit = Physics::Raycast(muzzle.Position(), muzzle.Forward(), LaserMaxDistance, LayerMask::Of({AttackLayer()}));
+    const auto hit = CastBeam();
     Part* part = hit ? EnemyOf(*hit->HitCollider) : nullptr;
     if (!part) return;
-    EffectTools::PlayHitSparkEffect(hit->Point, -muzzle.Forward());
+    EffectTools::PlayHitSparkEffect(hit->Point, -WeaponFirePoint->Forward());
     Hurt(*part);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/fight/weapons/WeaponBase.h"
+#include "engine/physics/Physics.h"
 
 namespace rt {
 class LineRenderer;
@@ -27,7 +28,7 @@ private:
     void SetFiring(bool isFiring);
 
     WeaponTimer _rest, _burst, _check;
-    bool _isFiring = false;
+    bool mIsInFire = false;
 };
 
 /// A fan of flame, which hurts every part that it reaches.
@@ -40,8 +41,8 @@ private:
     void ShowFiring(bool isFiring) override;
     void CheckDamage() override;
 
-    float _fanAngle = 40;  ///< degrees from edge to edge
-    float _fanRadius = 10;
+    float FanAngle = 40;  ///< degrees from edge to edge
+    float FanRadius = 10;
 };
 
 /// A beam, which hurts the first part in its way.
@@ -50,8 +51,9 @@ class WeaponLaser : public WeaponBurst {
     void ShowFiring(bool isFiring) override;
     void Aim() override;
     void CheckDamage() override;
+    std::optional<RaycastHit> CastBeam() const;
 
-    Handle<LineRenderer> _beam;
+    Handle<LineRenderer> mLaserLineRenderer;
 };
 
 }  // namespace rt::Combat

@@ -19,32 +19,33 @@ void Spin(Node& node, float turnSeconds, float deltaTime) { node.Rotate({360 * d
 }  // namespace
 
 bool WeaponSaw::InitBlade() {
-    _targets.clear();
+    mDamagedTargetMap.clear();
     Node* blade = FindMovingPiece(BladeDepth);
     if (!blade || BladeTurnSeconds == 0) return false;
     blade->SetLocalRotation(NoRotation);
-    _blade = blade->Get<Collider>();
-    if (!_blade) {
-        _blade = &blade->Add<BoxCollider>();
-        _blade->SetTrigger(true);
+    mBladeCollider = blade->Get<Collider>();
+    if (!mBladeCollider) {
+        mBladeCollider = &blade->Add<BoxCollider>();
+        mBladeCollider->SetTrigger(true);
     }
     return true;
 }
 
 void WeaponSaw::OnUpdateFightTime(float deltaTime) {
-    Spin(_blade->GetNode(), BladeTurnSeconds, deltaTime);
-    std::erase_if(_targets, [](const Target& target) { return target.Contacts <= 0 || !target.Victim || target.Victim->IsBrokenFly(); });
-    for (Target& target : _targets) {
+    Spin(mBladeCollider->GetNode(), BladeTurnSeconds, deltaTime);
+    std::erase_if(mDamagedTargetMap,
+                  [](const Target& target) { return target.Contacts <= 0 || !target.Victim || target.Victim->IsBrokenFly(); });
+    for (Target& target : mDamagedTargetMap) {
         target.TimeLeft -= deltaTime;
         if (target.TimeLeft > 0) continue;
-        target.TimeLeft = DamageCd;
+        target.TimeLeft = mDamageCd;
         Cut(*target.Victim);
     }
 }
 
 void WeaponSaw::Cut(Part& victim) {
     const Vec3 center = victim.GetNode().Position();
-    const Vec3 edge = _blade->ClosestPointOnBounds(center);
+    const Vec3 edge = mBladeCollider->ClosestPointOnBounds(center);
     EffectTools::PlayHitSparkEffect(edge, AngleAxis(90, GetNode().Right()) * Normalized(center - edge));
     PlaySound(FightSound::SawHit);
     Hurt(victim);
@@ -53,53 +54,58 @@ void WeaponSaw::Cut(Part& victim) {
 void WeaponSaw::OnTriggerEnter(Collider& other) {
     Part* enemy = EnemyOf(other);
     if (!enemy) return;
-    const auto known = std::ranges::find_if(_targets, [&](const Target& target) { return target.Victim == enemy; });
-    ++(known == _targets.end() ? _targets.emplace_back(Target{enemy}) : *known).Contacts;
+    const auto known = std::ranges::find_if(mDamagedTargetMap, [&](const Target& target) { return target.Victim == enemy; });
+    if (known == mDamagedTargetMap.end()) {
+        mDamagedTargetMap.push_back({.Victim = enemy, .Contacts = 1});
+    } else {
+        ++known->Contacts;
+    }
 }
 
 void WeaponSaw::OnTriggerExit(Collider& other) {
-    for (Target& target : _targets) {
+    for (Target& target : mDamagedTargetMap) {
         if (target.Victim == Part::Of(other)) --target.Contacts;
     }
 }
 
 bool WeaponShortSaw::InitParams(const std::vector<std::string>& params) {
-    return ReadPartParams(params, BladeTurnSeconds, DamageCd, BaseDamage) && InitBlade();
+    return ReadPartParams(params, BladeTurnSeconds, mDamageCd, BaseDamage) && InitBlade();
 }
 
 bool WeaponLongSaw::InitParams(const std::vector<std::string>& params) {
-    if (!ReadPartParams(params, _armTurnSeconds, BladeTurnSeconds, DamageCd, BaseDamage) || _armTurnSeconds == 0 || !InitBlade())
+    if (!ReadPartParams(params, _armTurnSeconds, BladeTurnSeconds, mDamageCd, BaseDamage) || _armTurnSeconds == 0 || !InitBlade())
         return false;
-    _arm = FindMovingPiece(ArmDepth);
-    _arm->SetLocalRotation(NoRotation);
+    mTrsSawBecket = FindMovingPiece(ArmDepth);
+    mTrsSawBecket->SetLocalRotation(NoRotation);
     return true;
 }
 
 void WeaponLongSaw::OnUpdateFightTime(float deltaTime) {
-    Spin(*_arm, _armTurnSeconds, deltaTime);
+    Spin(*mTrsSawBecket, _armTurnSeconds, deltaTime);
     WeaponSaw::OnUpdateFightTime(deltaTime);
 }
 
 bool WeaponSpike::InitParams(const std::vector<std::string>& params) {
     _stroke = {};
-    _isRetracting = false;
-    _spike = FindMovingPiece(SpikeDepth);
+    mIsShow2HideState = false;
+    mTrsSpike = FindMovingPiece(SpikeDepth);
     const Node* colliders = GetNode().Find("RigidCollisions");
-    _moveCollider = colliders ? colliders->Child(1) : nullptr;
-    if (!_spike || !_moveCollider || !ReadPartParams(params, _stroke.Length, BaseDamage) || _stroke.Length <= 0) return false;
+    mTrsMoveCollider = colliders ? colliders->Child(1) : nullptr;
+    if (!mTrsSpike || !mTrsMoveCollider || !ReadPartParams(params, _stroke.Length, BaseDamage) || _stroke.Length <= 0) return false;
+    if (auto* point = mTrsMoveCollider->Get<Collider>()) point->SetTrigger(true);
     Extend(0);
     return true;
 }
 
 void WeaponSpike::OnUpdateFightTime(float deltaTime) {
-    if (_stroke.IsDueAfter(deltaTime)) _isRetracting = !_isRetracting;
+    if (_stroke.IsDueAfter(deltaTime)) mIsShow2HideState = !mIsShow2HideState;
     const float done = _stroke.Elapsed / _stroke.Length;
-    Extend(_isRetracting ? 1 - done : done);
+    Extend(mIsShow2HideState ? 1 - done : done);
 }
 
 void WeaponSpike::Extend(float share) {
-    _spike->SetLocalPosition(Axis::Forward * SpikeTravel * (share - 1));
-    _moveCollider->SetLocalPosition(Axis::Forward * SpikeTriggerTravel * share);
+    mTrsSpike->SetLocalPosition(Axis::Forward * SpikeTravel * (share - 1));
+    mTrsMoveCollider->SetLocalPosition(Axis::Forward * SpikeTriggerTravel * share);
 }
 
 void WeaponSpike::OnTriggerEnter(Collider& other) {

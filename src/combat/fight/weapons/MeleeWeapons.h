@@ -12,7 +12,7 @@ protected:
     void OnUpdateFightTime(float deltaTime) override;
 
     float BladeTurnSeconds = 1;
-    float DamageCd = 0;  ///< seconds
+    float mDamageCd = 0;  ///< seconds
 
 private:
     struct Target {
@@ -25,8 +25,8 @@ private:
     void OnTriggerExit(Collider& other) override;
     void Cut(Part& victim);
 
-    Handle<Collider> _blade;
-    std::vector<Target> _targets;
+    Handle<Collider> mBladeCollider;
+    std::vector<Target> mDamagedTargetMap;
 };
 
 /// Parameters: seconds for a turn of the blade, seconds between hits, damage.
@@ -39,7 +39,7 @@ class WeaponLongSaw : public WeaponSaw {
     bool InitParams(const std::vector<std::string>& params) override;
     void OnUpdateFightTime(float deltaTime) override;
 
-    Handle<Node> _arm;
+    Handle<Node> mTrsSawBecket;
     float _armTurnSeconds = 1;
 };
 
@@ -51,9 +51,9 @@ class WeaponSpike : public WeaponBase {
     /// 0 is drawn back, 1 is out.
     void Extend(float share);
 
-    Handle<Node> _spike, _moveCollider;
+    Handle<Node> mTrsSpike, mTrsMoveCollider;
     WeaponTimer _stroke;
-    bool _isRetracting = false;
+    bool mIsShow2HideState = false;
 };
 
 /// Hurts whatever it runs into. Parameter: damage.

@@ -9,7 +9,7 @@
 namespace rt::Combat {
 
 bool WeaponBase::OnShow(Part& source) {
-    _source = &source;
+    SourceEntityLogic = &source;
     _isInFighting = false;
     if (InitParams(source.Row().ATKParams)) return true;
     Log::Error("The weapon '{}' can not be set up, and will do nothing.", source.Row().Id);
@@ -27,19 +27,21 @@ void WeaponBase::OnFixedUpdate() {
 
 WeaponBase::Part* WeaponBase::EnemyOf(const Collider& collider) const {
     Part* part = _isInFighting ? Part::Of(collider) : nullptr;
-    return part && part->GetNode().Layer() == AttackLayer() ? part : nullptr;
+    return part && part->GetNode().Layer() == AttackLayerMask() ? part : nullptr;
 }
 
-Node* WeaponBase::FindFirePoint() const { return _source->LevelNode() ? _source->LevelNode()->Find("FirePoint") : nullptr; }
+Node* WeaponBase::FindFirePoint() const {
+    return SourceEntityLogic->LevelNode() ? SourceEntityLogic->LevelNode()->Find("FirePoint") : nullptr;
+}
 
 Node* WeaponBase::FindMovingPiece(int depth) const {
-    Node* piece = _source->LevelNode();
+    Node* piece = SourceEntityLogic->LevelNode();
     for (; piece && depth > 0; --depth) piece = piece->Child(0);
     return piece;
 }
 
 void WeaponBase::StopSound() {
-    if (const auto serialId = std::exchange(_soundSerialId, {})) GameLuncherEntry::Sound->StopSound(*serialId);
+    if (const auto serialId = std::exchange(WeaponSoundSerialId, {})) GameLuncherEntry::Sound->StopSound(*serialId);
 }
 
 }  // namespace rt::Combat

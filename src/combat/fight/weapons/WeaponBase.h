@@ -37,20 +37,20 @@ protected:
     virtual void OnUpdateFightTime(float /*deltaTime*/) {}
 
     bool IsInFighting() const { return _isInFighting; }
-    Part& Source() const { return *_source; }
-    int AttackLayer() const { return CarLayerOf(!_source->Data().IsPlayerCar); }
+    Part& Source() const { return *SourceEntityLogic; }
+    int AttackLayerMask() const { return CarLayerOf(!SourceEntityLogic->Data().IsPlayerCar); }
     /// Null unless the collider is of a part that is still on the other car.
     Part* EnemyOf(const Collider& collider) const;
 
     /// The row's damage with the car's offset.
-    int DamageValue() const { return static_cast<int>(static_cast<float>(BaseDamage) * _source->Data().DamageOffset); }
+    int DamageValue() const { return static_cast<int>(static_cast<float>(BaseDamage) * SourceEntityLogic->Data().DamageOffset); }
     void Hurt(Part& enemy) const { enemy.OnBeDamaged(DamageValue(), DamageSourceType::EnemyWeapon); }
 
     /// The muzzle of the level's model.
     Node* FindFirePoint() const;
     /// The level's model's first child, that one's first child, and so on.
     Node* FindMovingPiece(int depth) const;
-    void PlaySound(FightSound sound) { _soundSerialId = PlayFightSound(sound); }
+    void PlaySound(FightSound sound) { WeaponSoundSerialId = PlayFightSound(sound); }
     void StopSound();
 
     int BaseDamage = 0;
@@ -58,9 +58,9 @@ protected:
 private:
     void OnFixedUpdate() override;
 
-    Handle<Part> _source;
+    Handle<Part> SourceEntityLogic;
     bool _isInFighting = false;
-    std::optional<int> _soundSerialId;
+    std::optional<int> WeaponSoundSerialId;
 };
 
 /// A weapon that does nothing.

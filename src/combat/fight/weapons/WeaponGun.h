@@ -10,25 +10,10 @@ class WeaponGun : public WeaponBase {
     void OnUpdateFightTime(float deltaTime) override;
     void Fire();
 
-    Handle<Node> _firePoint;
+    Handle<Node> WeaponFirePoint;
     WeaponTimer _reload;
-    float _bulletMass = 1;
-    float _bulletStartVelocity = 0;
-};
-
-class CombatFightGunBulletEntityData : public CombatDefaultEntityData {
-public:
     float BulletMass = 1;
-    Vec3 StartVelocity{0};
-    int DamageValue = 0;
-    int OwnLayer = 0;  ///< the shooter's, so that it passes through its own car
-    int AttackLayer = 0;
-};
-
-/// Flies until it first touches anything.
-class CombatFightGunBulletEntityLogic : public CombatDefaultEntityLogic {
-    void OnShow() override;
-    void OnTriggerEnter(Collider& other) override;
+    float BulletStartVelocity = 0;
 };
 
 }  // namespace rt::Combat

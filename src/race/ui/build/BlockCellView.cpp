@@ -16,9 +16,9 @@
 #include "race/flow/AnalyticsLog.h"
 #include "race/flow/data/GameSetting.h"
 #include "race/ui/guide/GameGuideCtrl.h"
-#include "shell/ui/SimpleButton.h"
 #include "shell/ui/UniversalUIExtension.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/SimpleButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

@@ -9,7 +9,7 @@
 #include "race/flow/AnalyticsLog.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/services/AdComponent.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

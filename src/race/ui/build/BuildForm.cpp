@@ -17,11 +17,11 @@
 #include "race/ui/guide/GameGuideCtrl.h"
 #include "race/ui/inventory/UIBlockDetailSystemDataChangedEvent.h"
 #include "sdk/ABTestManager.h"
-#include "sdk/SDKLocalData.h"
+#include "sdk/data/SDKLocalData.h"
 #include "shell/services/AdComponent.h"
 #include "shell/ui/ToastDialogData.h"
 #include "shell/ui/UniversalUIExtension.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

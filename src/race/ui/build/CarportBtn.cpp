@@ -8,7 +8,7 @@
 #include "race/flow/data/RaceUserComponent.h"
 #include "race/ui/build/BuildForm.h"
 #include "shell/GameLuncherEntry.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

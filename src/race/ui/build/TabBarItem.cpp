@@ -7,7 +7,7 @@
 #include "shell/services/AdComponent.h"
 #include "shell/services/NativeComponent.h"
 #include "shell/sound/UniversalSoundExtension.h"
-#include "shell/ui/VyUISettings.h"
+#include "shell/ui/controls/VyUISettings.h"
 
 namespace rt::VyRace {
 namespace {

@@ -1,7 +1,7 @@
 #include "race/ui/common/MapForm.h"
 
 #include "engine/ui/graphics/Graphic.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 

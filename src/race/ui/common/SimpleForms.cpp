@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/text/Text.h"
 #include "shell/ui/ToastDialogData.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 

@@ -15,7 +15,7 @@
 #include "race/ui/detail/RemakeGroupView.h"
 #include "race/ui/guide/GameGuideCtrl.h"
 #include "shell/ui/UniversalUIExtension.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

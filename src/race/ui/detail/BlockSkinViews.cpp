@@ -9,7 +9,7 @@
 #include "race/ui/inventory/UIBuilderSystem.h"
 #include "shell/forms/ClaimForm.h"
 #include "shell/ui/UniversalUIExtension.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

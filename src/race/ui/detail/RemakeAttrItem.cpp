@@ -11,7 +11,7 @@
 #include "framework/data/DataNodeComponent.h"
 #include "race/ui/guide/GameGuideCtrl.h"
 #include "shell/ui/UniversalUIExtension.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

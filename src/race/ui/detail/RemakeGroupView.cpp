@@ -10,7 +10,7 @@
 #include "race/ui/build/BuildForm.h"
 #include "race/ui/guide/GameGuideCtrl.h"
 #include "shell/GameLuncherEntry.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

@@ -14,7 +14,7 @@
 #include "race/ui/guide/GameGuideDefine.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
 #include "shell/GameLuncherEntry.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

@@ -10,7 +10,7 @@
 #include "race/ui/hud/GameStartCDAnim.h"
 #include "shell/services/AdComponent.h"
 #include "shell/ui/UniversalUIExtension.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

@@ -10,7 +10,7 @@
 #include "race/flow/AnalyticsLog.h"
 #include "race/flow/GameProgressMgr.h"
 #include "shell/ui/UniversalUIExtension.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

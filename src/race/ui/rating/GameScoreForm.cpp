@@ -5,7 +5,7 @@
 #include "sdk/native/NativeController.h"
 #include "shell/forms/ClaimForm.h"
 #include "shell/ui/UniversalUIExtension.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

@@ -6,7 +6,7 @@
 #include "race/ui/rating/GameScoreForm.h"
 #include "sdk/native/NativeController.h"
 #include "shell/GameLuncherEntry.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

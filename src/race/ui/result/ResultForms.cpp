@@ -6,7 +6,7 @@
 #include "race/flow/data/GameSetting.h"
 #include "shell/services/AdComponent.h"
 #include "shell/ui/UniversalUIExtension.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

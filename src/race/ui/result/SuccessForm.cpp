@@ -13,7 +13,7 @@
 #include "race/ui/result/ResultForms.h"
 #include "shell/services/AdComponent.h"
 #include "shell/ui/UniversalUIExtension.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 

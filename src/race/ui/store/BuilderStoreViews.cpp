@@ -10,7 +10,7 @@
 #include "framework/event/EventComponent.h"
 #include "race/flow/data/UserData.h"
 #include "shell/ui/UniversalUIExtension.h"
-#include "shell/ui/VyButton.h"
+#include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {
 namespace {
