@@ -98,18 +98,23 @@ int MeasureCampaign() {
         drawing.Values.push_back(race.Processor.Median());
     }
     const auto worst = [](const Series& levels) { return 1 + int(std::ranges::max_element(levels.Values) - levels.Values.begin()); };
-    Report(fmt::format("loading a level, at worst (level {})", worst(loading)), fmt::format("{:.2f} s", loading.Longest() / 1e3), "0.3 s");
-    Report(fmt::format("game logic and physics, at worst (level {})", worst(logic)), fmt::format("mean {:.2f} ms", logic.Longest()),
-           "1 ms");
-    Report("  that race through the driver, not drawn", fmt::format("{:.0f} times real time", 1e3 * Game::FrameSeconds / logic.Longest()),
-           "30 times");
+    const auto speed = [](double frame) { return 1e3 * Game::FrameSeconds / frame; };
+    Report("loading a level",
+           fmt::format("median {:.2f} s, level {} {:.2f} s", loading.Median() / 1e3, worst(loading), loading.Longest() / 1e3), "0.3 s");
+    Report("game logic and physics, mean of a race",
+           fmt::format("median {:.2f} ms, level {} {:.2f} ms", logic.Median(), worst(logic), logic.Longest()), "1 ms");
+    Report("a race through the driver, not drawn",
+           fmt::format("median {:.0f} times, level {} {:.0f} times", speed(logic.Median()), worst(logic), speed(logic.Longest())),
+           "30 times real time");
     return worst(drawing);
 }
 
 void MeasureRace(int level) {
     TimedGame game(Veteran{.Level = level});
     game.Play({"until form 104", "until splash false"});
+    game.DrawEvery = SampleEvery;
     GoToStartLine(game);
+    game.DrawEvery = 1;
     game.TakeTimes();
     Race(game, LongestRace);
     ReportFrames(fmt::format("race level {}", level), game.TakeTimes());
@@ -118,7 +123,9 @@ void MeasureRace(int level) {
 void MeasureFight() {
     TimedGame game(Veteran{GameContentTypeEnum::Combat, BusiestFight});
     game.Play({"until form 2001", "until splash false"});
+    game.DrawEvery = SampleEvery;
     EnterArena(game);
+    game.DrawEvery = 1;
     game.TakeTimes();
     Fight(game, LongestFight);
     ReportFrames(fmt::format("fight {}", BusiestFight), game.TakeTimes());
@@ -126,7 +133,7 @@ void MeasureFight() {
 
 void MeasureMemory() {
     constexpr int MoreLevels = 50, ModeSwitches = 20;
-    constexpr float Briefly = 3;  // seconds
+    constexpr float Briefly = 1;  // seconds
     TimedGame game(Veteran{});
     game.DrawEvery = SampleEvery;
     game.Play({"until form 104", "until splash false"});

@@ -56,6 +56,7 @@ double Usage::MillisecondsSinceStart() {
 }
 
 double Usage::ProcessorMilliseconds() { return ReadClock(CLOCK_PROCESS_CPUTIME_ID); }
+double Usage::ThreadMilliseconds() { return ReadClock(CLOCK_THREAD_CPUTIME_ID); }
 double Usage::PeakMegabytes() { return StatusMegabytes("VmHWM:"); }
 
 void Report(std::string_view figure, std::string_view measured, std::string_view goal) {

@@ -35,6 +35,8 @@ struct Usage {
     static double MillisecondsSinceStart();
     /// Of all threads together. Other programs disturb this less than they do the wall clock.
     static double ProcessorMilliseconds();
+    /// Of the calling thread alone.
+    static double ThreadMilliseconds();
     static double PeakMegabytes();
 };
 

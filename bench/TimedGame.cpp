@@ -74,22 +74,23 @@ bool TimedGame::Await(std::string_view condition, float seconds) {
 FrameTimes TimedGame::TakeTimes() {
     _frame = {};
     _processorAtFrameStart = Usage::ProcessorMilliseconds();
+    _threadAtFrameStart = Usage::ThreadMilliseconds();
     return std::exchange(_times, {});
 }
 
 void TimedGame::Draw() {
     if (DrawEvery == 0 || Time::Frame() % DrawEvery != 0) return;
-    const Stopwatch drawing;
+    const double before = Usage::ThreadMilliseconds();
     _overlay.Clear();
     Ui::Draw(_overlay);
     _screen.Draw(_overlay, Screen::Width(), Screen::Height());
-    _drawMilliseconds = drawing.Milliseconds();
+    _drawMilliseconds = Usage::ThreadMilliseconds() - before;
 }
 
 void TimedGame::EndFrame() {
-    const double whole = _frame.Lap(), processor = Usage::ProcessorMilliseconds();
-    _times.Whole.Values.push_back(whole);
-    _times.Logic.Values.push_back(whole - _drawMilliseconds.value_or(0));
+    const double processor = Usage::ProcessorMilliseconds(), thread = Usage::ThreadMilliseconds();
+    _times.Whole.Values.push_back(_frame.Lap());
+    _times.Logic.Values.push_back(thread - std::exchange(_threadAtFrameStart, thread) - _drawMilliseconds.value_or(0));
     if (_drawMilliseconds) _times.Processor.Values.push_back(processor - _processorAtFrameStart);
     _processorAtFrameStart = processor;
     _drawMilliseconds.reset();

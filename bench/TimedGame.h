@@ -14,7 +14,7 @@ namespace rt::bench {
 /// What a run of frames cost.
 struct FrameTimes {
     Series Whole;
-    Series Logic;      ///< all but the drawing
+    Series Logic;      ///< all but the drawing, in processor time of the game's thread
     Series Processor;  ///< the whole of each drawn frame, in processor time
 
     /// How long they would have lasted in the window, where no frame is shorter than the frame rate allows.
@@ -56,8 +56,8 @@ private:
 
     FrameTimes _times;
     Stopwatch _frame;
-    double _processorAtFrameStart = 0;
-    std::optional<double> _drawMilliseconds;  ///< of this frame, if it was drawn
+    double _processorAtFrameStart = 0, _threadAtFrameStart = 0;
+    std::optional<double> _drawMilliseconds;  ///< of the game's thread in this frame, if it was drawn
 };
 
 }  // namespace rt::bench

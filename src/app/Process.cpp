@@ -1,6 +1,5 @@
 #include "app/Process.h"
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -16,11 +15,6 @@ volatile std::sig_atomic_t quitRequested = 0;
 }  // namespace
 
 void Process::Prepare() {
-    // A software rasteriser frees large blocks in every frame; handing them back to the system each time makes it several times slower.
-    constexpr int Mebibyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 256 * Mebibyte);
-    mallopt(M_MMAP_THRESHOLD, 32 * Mebibyte);
-
     // Without SA_RESTART, so that a program waiting for input wakes up.
     struct sigaction request {};
     request.sa_handler = [](int) { quitRequested = 1; };

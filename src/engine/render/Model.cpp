@@ -9,6 +9,8 @@ namespace {
 constexpr float PieceSize = 16;  ///< a model more than twice this long is cut into cubes of this size
 constexpr float CollisionTolerance = 0.021f;
 
+std::vector<std::shared_ptr<const Mesh>> bakedMeshes;
+
 Bounds Around(std::span<const PlacedSolid> solids) {
     Bounds bounds = solids.empty() ? Bounds{} : solids.front().Extent();
     for (const PlacedSolid& solid : solids) bounds.Encapsulate(solid.Extent());
@@ -24,13 +26,14 @@ Model::Piece::Piece(std::vector<PlacedSolid> solids) : _solids(std::move(solids)
 const Mesh& Model::Piece::MeshWithin(float tolerance) const {
     size_t level = 0;
     while (level + 1 < Tolerances.size() && Tolerances[level + 1] <= tolerance) ++level;
-    if (_levels[level]) return *_levels[level];
+    if (const auto known = _levels[level].lock()) return *known;
 
     // Levels that come out alike share one mesh, and so one draw call.
     Mesh mesh = Bake(Tolerances[level], 0);
-    const auto twin = std::ranges::find_if(_levels, [&](const auto& other) { return other && other->Indices == mesh.Indices; });
-    _levels[level] = twin != _levels.end() ? *twin : std::make_shared<Mesh>(std::move(mesh));
-    return *_levels[level];
+    const auto twin =
+        std::ranges::find_if(_levels, [&](const auto& other) { return !other.expired() && other.lock()->Indices == mesh.Indices; });
+    _levels[level] = twin != _levels.end() ? twin->lock() : bakedMeshes.emplace_back(std::make_shared<Mesh>(std::move(mesh)));
+    return *_levels[level].lock();
 }
 
 Mesh Model::Piece::Bake(float tolerance, float morph) const {
@@ -38,6 +41,8 @@ Mesh Model::Piece::Bake(float tolerance, float morph) const {
     // Models list a base before what covers it. Drawn in reverse, opaque layers spare the shading of what they hide.
     const bool blended = !_solids.empty() && _solids.front().IsTranslucent();
     for (size_t i = 0; i < _solids.size(); ++i) _solids[blended ? i : _solids.size() - 1 - i].AppendTo(mesh, tolerance, morph);
+    mesh.Vertices.shrink_to_fit();
+    mesh.Indices.shrink_to_fit();
     mesh.Commit();
     return mesh;
 }
@@ -55,6 +60,8 @@ Model::Model(std::shared_ptr<const Shape> root) : _root(std::move(root)) {
     }
     for (auto& [key, members] : groups) _pieces.emplace_back(std::move(members));
 }
+
+void Model::ReleaseMeshes() { bakedMeshes.clear(); }
 
 const Mesh& Model::CollisionMesh() const {
     if (!_collisionMesh) {

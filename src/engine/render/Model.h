@@ -22,7 +22,7 @@ public:
         explicit Piece(std::vector<PlacedSolid> solids);
 
         const Bounds& LocalBounds() const { return _bounds; }
-        /// The coarsest mesh that strays from the true surface by no more than about `tolerance`.
+        /// The coarsest mesh that strays from the true surface by no more than about `tolerance`. Valid until `ReleaseMeshes`.
         const Mesh& MeshWithin(float tolerance) const;
         /// A new mesh; `morph` is the blend shape's weight from 0 to 1.
         Mesh Bake(float tolerance, float morph) const;
@@ -32,12 +32,15 @@ public:
 
         std::vector<PlacedSolid> _solids;
         Bounds _bounds;
-        mutable std::array<std::shared_ptr<const Mesh>, Tolerances.size()> _levels;
+        mutable std::array<std::weak_ptr<const Mesh>, Tolerances.size()> _levels;
     };
 
     explicit Model(std::shared_ptr<const Shape> root);
     /// Reads a shape or a list of shapes. Throws `AssetError` with the place and the reason.
     static std::shared_ptr<Model> FromJson(const Json& json, const std::string& path);
+
+    /// Frees what has been baked of every model, for when the scenery changes. What is drawn again is baked again.
+    static void ReleaseMeshes();
 
     const std::shared_ptr<const Shape>& Root() const { return _root; }
     std::span<const Piece> Pieces() const { return _pieces; }

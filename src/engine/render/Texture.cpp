@@ -31,6 +31,10 @@ void Texture::Write(PixelRect region, std::span<const Pixel> pixels) {
     _revision.Advance();
 }
 
+void Texture::Uploaded() const {
+    if (_sealed) _pixels = std::vector<Pixel>();
+}
+
 PixelRect Texture::TakeDirtyRegion() const { return std::exchange(_dirty, {}); }
 
 }  // namespace rt

@@ -23,9 +23,14 @@ public:
     /// Replaces a region (from the top left) with tightly packed rows. Only what has changed is uploaded again.
     void Write(PixelRect region, std::span<const Pixel> pixels);
 
+    /// Promises that it will not be written or read again. Once drawn, its pixels then exist only in that graphics device.
+    void Seal() { _sealed = true; }
+
     const Revision& Version() const { return _revision; }
     /// For the renderer: what has been written since it last asked.
     PixelRect TakeDirtyRegion() const;
+    /// For the renderer: it has all the pixels.
+    void Uploaded() const;
 
 protected:
     struct WithoutPixels {};
@@ -33,7 +38,8 @@ protected:
 
 private:
     int _width, _height;
-    std::vector<Pixel> _pixels;
+    bool _sealed = false;
+    mutable std::vector<Pixel> _pixels;
     mutable PixelRect _dirty;
     Revision _revision;
 };

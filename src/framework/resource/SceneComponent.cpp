@@ -1,6 +1,7 @@
 #include "framework/resource/SceneComponent.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Model.h"
 #include "engine/scene/World.h"
 #include "framework/resource/ResourceComponent.h"
 
@@ -26,6 +27,7 @@ void SceneComponent::UnloadScene(const std::string& assetName, Requester userDat
             return Require<EventComponent>().Fire(UnloadSceneFailureEventArgs{{assetName, "the scene is not loaded", userData}});
         }
         World::Current().UnloadScene(assetName);
+        Model::ReleaseMeshes();
         resources.Enqueue(ResourceComponent::DefaultPriority, [=] {
             Require<EventComponent>().Fire(UnloadSceneSuccessEventArgs{{assetName, userData}});
         });

@@ -76,6 +76,22 @@ TEST_F(GraphicsTest, AtlasesFindSpritesThatAreRasterisedForTheirScale) {
     EXPECT_EQ(large.Sheet->At(0, 0), Pixel{});
 }
 
+TEST_F(GraphicsTest, OverItsBudgetThePatchCacheDropsOnlyWhatIsOutOfUse) {
+    constexpr uint32_t Many = 40;
+    const Bitmap screenful(Screen::Width(), Screen::Height());
+    PatchCache cache(64);
+    for (uint32_t item = 0; item < Many; ++item) cache.Add({.Item = item}, screenful);
+    EXPECT_TRUE(cache.Find({.Item = 1})) << "all are in use in this frame";
+
+    Frames(3);
+    cache.Find({.Item = 0});
+    cache.Add({.Item = Many}, screenful);
+    uint32_t kept = 0;
+    for (uint32_t item = 0; item < Many; ++item) kept += cache.Find({.Item = item}) != nullptr;
+    EXPECT_LT(kept, Many / 2);
+    EXPECT_TRUE(cache.Find({.Item = 0}));
+}
+
 TEST_F(GraphicsTest, PatchesKeepTheirPixelsAsPagesFillUp) {
     PatchCache cache(64);
     std::vector<Patch> patches;

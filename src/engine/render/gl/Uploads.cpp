@@ -28,7 +28,7 @@ void Uploads::Bind(const Mesh& mesh) {
 }
 
 bool Uploads::Bind(const Texture& texture) {
-    if (texture.Pixels().empty()) {
+    if (texture.Pixels().empty() && !_textures.contains(texture.Version().Counter().get())) {
         const auto& target = CopyOf(texture.Version(), _targets).Object;
         if (target) glBindTexture(GL_TEXTURE_2D, target->Image());
         return target.has_value();
@@ -45,6 +45,7 @@ bool Uploads::Bind(const Texture& texture) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
         glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.X, dirty.Y, dirty.Width, dirty.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                         &texture.Pixels()[size_t(dirty.Y * texture.Width() + dirty.X)]);
+        texture.Uploaded();
     }
     return true;
 }

@@ -9,6 +9,9 @@
 namespace rt {
 namespace {
 
+/// A sprite drawn out further than this is a gradient or a bar, and gains nothing from a finer raster.
+constexpr float MostStretch = 3;
+
 /// The unit square's centre, then its outline from the top, for `share` of a turn.
 std::vector<Vec2> Sector(float share, bool anticlockwise) {
     const auto edgeAt = [&](float turns) {
@@ -74,7 +77,8 @@ void Image::Paint(Painter& painter) const {
         place = {place.Center() - half, place.Center() + half};
     }
     PatchCache& cache = PatchCache::Shared();
-    const Patch patch = sprite ? sprite->PatchAt(cache, std::max(scale.x, scale.y) * painter.PixelsPerUnit()) : cache.White();
+    const float detail = std::min(std::max(scale.x, scale.y), MostStretch * std::min(scale.x, scale.y));
+    const Patch patch = sprite ? sprite->PatchAt(cache, detail * painter.PixelsPerUnit()) : cache.White();
     if (Fill == FillMethod::Radial) return painter.Fan(patch, place, Tint, Sector(std::min(FillAmount, 1.f), FillReversed));
     painter.Quad(patch, PartOf(place, FilledPart()), Tint, FilledPart());
 }

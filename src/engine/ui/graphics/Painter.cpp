@@ -8,8 +8,8 @@
 namespace rt {
 namespace {
 
-constexpr float SmallestZoom = 0.25f, LargestZoom = 4;
-constexpr float ZoomStepsPerDoubling = 2;
+// Each doubling is one step, so that a window that pops up, overshoots and settles is not rasterised over and over.
+constexpr float SmallestZoom = 0.5f, LargestZoom = 4;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ Painter::Painter(DrawList& list, const Mat4& localToScreen, float canvasScale, f
     : _list(list), _localToScreen(localToScreen), _alpha(alpha) {
     const float scale = std::max(glm::length(Vec2(localToScreen[0])), glm::length(Vec2(localToScreen[1])));
     const float zoom = std::clamp(scale / canvasScale, SmallestZoom, LargestZoom);
-    _pixelsPerUnit = canvasScale * std::exp2(std::round(std::log2(zoom) * ZoomStepsPerDoubling) / ZoomStepsPerDoubling);
+    _pixelsPerUnit = canvasScale * std::exp2(std::round(std::log2(zoom)));
 }
 
 float Painter::SnapY(float y) const {

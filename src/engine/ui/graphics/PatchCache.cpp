@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+
 namespace rt {
 namespace {
 
-constexpr int SharedPageSize = 2048;
-constexpr int ShelfStep = 16;               // pixels: patches of about one height share a shelf
-constexpr size_t TexelBudget = 32'000'000;  // 128 MB
+constexpr int SharedPageSize = 1024;
+constexpr int ShelfStep = 16;           // pixels: patches of about one height share a shelf
+constexpr size_t BudgetInScreens = 13;  // holds every screen from one level to the next
 
 /// Repeats the edge once all round, so that filtering neither fades it nor picks up a neighbour.
 Bitmap WithGutter(const Bitmap& bitmap) {
@@ -30,23 +33,25 @@ uint32_t PatchCache::NewSource() {
     return ++last;
 }
 
-const Patch* PatchCache::Find(const Key& key) const {
+const Patch* PatchCache::Find(const Key& key) {
     const auto found = _patches.find(key);
-    return found == _patches.end() ? nullptr : &found->second;
+    if (found == _patches.end()) return nullptr;
+    _lastUsed[found->second.Sheet.get()] = Time::Frame();
+    return &found->second;
 }
 
 Patch PatchCache::Add(const Key& key, const Bitmap& bitmap, Rect extent) {
-    if (_texelCount > TexelBudget) *this = PatchCache(_pageSize);
-
     Patch patch;
     if (std::max(bitmap.Width, bitmap.Height) > _pageSize / 4) {
         const auto own = NewTexture(bitmap.Width, bitmap.Height);
         own->Write({0, 0, bitmap.Width, bitmap.Height}, bitmap.Pixels);
+        own->Seal();
         patch.Sheet = own;
     } else {
         patch = Pack(bitmap);
     }
     patch.Extent = extent;
+    _lastUsed[patch.Sheet.get()] = Time::Frame();
     return _patches[key] = patch;
 }
 
@@ -58,8 +63,25 @@ Patch PatchCache::White() {
 }
 
 std::shared_ptr<Texture> PatchCache::NewTexture(int width, int height) {
+    MakeRoom(size_t(width) * size_t(height));
     _texelCount += size_t(width) * size_t(height);
     return std::make_shared<Texture>(width, height);
+}
+
+void PatchCache::MakeRoom(size_t texels) {
+    const size_t budget = BudgetInScreens * size_t(Screen::Width()) * size_t(Screen::Height());
+    while (!_lastUsed.empty() && _texelCount + texels > budget) {
+        const auto stalest = std::ranges::min_element(_lastUsed, {}, [](const auto& entry) { return entry.second; });
+        if (std::abs(Time::Frame() - stalest->second) <= 1) return;  // all of them are on the screen
+        const Texture* sheet = stalest->first;
+        _texelCount -= size_t(sheet->Width()) * size_t(sheet->Height());
+        _lastUsed.erase(stalest);
+        if (sheet == _page.get()) {
+            _page.reset();
+            _shelves.clear();
+        }
+        std::erase_if(_patches, [sheet](const auto& entry) { return entry.second.Sheet.get() == sheet; });
+    }
 }
 
 Patch PatchCache::Pack(const Bitmap& bitmap) {

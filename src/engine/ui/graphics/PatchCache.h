@@ -38,8 +38,8 @@ public:
     /// A number that no other sprite or typeface has.
     static uint32_t NewSource();
 
-    const Patch* Find(const Key& key) const;
-    /// May drop everything else to stay within the memory budget; copies of patches stay valid.
+    const Patch* Find(const Key& key);
+    /// May drop the sheets that have gone unused for longest, to stay within the memory budget; copies of patches stay valid.
     Patch Add(const Key& key, const Bitmap& bitmap, Rect extent = {});
     /// For plain rectangles, which would otherwise break the batch.
     Patch White();
@@ -47,6 +47,7 @@ public:
 private:
     std::shared_ptr<Texture> NewTexture(int width, int height);
     Patch Pack(const Bitmap& bitmap);
+    void MakeRoom(size_t texels);
 
     struct Shelf {
         int Y = 0, UsedWidth = 0;
@@ -57,6 +58,7 @@ private:
     std::shared_ptr<Texture> _page;
     std::map<int, Shelf> _shelves;  ///< the open shelf of each height
     int _usedHeight = 0;
+    std::map<const Texture*, int64_t> _lastUsed;  ///< the frame, for every sheet
     size_t _texelCount = 0;
 };
 
