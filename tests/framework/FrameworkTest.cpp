@@ -173,10 +173,12 @@ TEST_F(Services, AnUnreadableRecordIsKeptAside) {
     Purse purse{7};
     settings.SaveRecord("Purse", purse);
     EXPECT_EQ(settings.LoadRecord<Purse>("Purse")->Gold, 7);
-    for (const char* text : {R"({"Gold": 9)", R"({"Gold": "9"})", R"({"Gold": 99999999999})"}) {
+    for (const auto& [text, aside] : {std::pair<std::string, std::string>{R"({"Gold": 9)", "Purse.Unreadable"},
+                                      {R"({"Gold": "9"})", "Purse.Unreadable.2"},
+                                      {R"({"Gold": 99999999999})", "Purse.Unreadable.3"}}) {
         settings.SetString("Purse", text);
         EXPECT_FALSE(settings.LoadRecord<Purse>("Purse")) << text;
-        EXPECT_EQ(settings.GetString("Purse.Unreadable"), text);
+        EXPECT_EQ(settings.GetString(aside), text);
     }
 }
 
