@@ -110,8 +110,9 @@ int MeasureCampaign() {
 }
 
 void MeasureRace(int level) {
-    TimedGame game(Veteran{.Level = level});
+    TimedGame game(Veteran{});
     game.Play({"until form 104", "until splash false"});
+    LoadLevel(game, RaceLevels + level);
     game.DrawEvery = SampleEvery;
     GoToStartLine(game);
     game.DrawEvery = 1;

@@ -38,7 +38,7 @@ void StoreRecords(TimedGame::Veteran player) {
     race["LogicLevelId"] = player.Level - 1;
     Storage::Settings().SetString(std::string(VyRace::RaceUserComponent::SettingKey), race.dump());
     Storage::Settings().SetString(Combat::CombatUserComponent::mCombatUserLocalDataIndex, combat.dump());
-    Storage::Prefs().SetInt(GameLuncherEntry::CachedGameContentTypeTag, static_cast<int>(player.Mode));
+    Storage::Prefs().SetInt(GameLuncherEntry::mCachedGameContentTypeTag, static_cast<int>(player.Mode));
 }
 
 }  // namespace
