@@ -13,12 +13,14 @@ namespace {
 
 constexpr IVec2 Size{360, 640};
 
-/// The player's own program, with no sound card, on a desktop that its window fills.
+/// The player's own program, on a desktop that its window fills. There is no sound card, and no message bus, whose library leaks
+/// when it fails to launch one.
 class DesktopTest : public testing::Test {
 protected:
     std::vector<std::string> CommandLine(std::vector<std::string> environment = {}) const {
-        environment.insert(environment.begin(), {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR=" + saves.Path().string(),
-                                                 "ALSOFT_DRIVERS=none", "DISPLAY=" + desktop.Name()});
+        environment.insert(environment.begin(),
+                           {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR=" + saves.Path().string(),
+                            "ALSOFT_DRIVERS=none", "DBUS_SESSION_BUS_ADDRESS=disabled:", "DISPLAY=" + desktop.Name()});
         environment.insert(environment.end(), {ChildProcess::Built("rattletrap"), "--size", size, "--data-dir", saves.Path()});
         return environment;
     }

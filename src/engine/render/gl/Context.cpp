@@ -1,6 +1,10 @@
 #include "engine/render/gl/Context.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <string_view>
+#include <vector>
 
 #include "engine/render/output/GraphicsError.h"
 
@@ -19,6 +23,19 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 256 * MiB);
     mallopt(M_MMAP_THRESHOLD, 32 * MiB);
 #endif
+}
+
+/// Mesa's driver keeps a few blocks in its globals for good. Unloaded with the context, it would leave them behind as a leak.
+void KeepDriverLoaded() {
+    std::vector<const char*> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* list) {
+            static_cast<std::vector<const char*>*>(list)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const char* library : libraries)
+        if (std::string_view(library).ends_with("_dri.so")) dlopen(library, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -48,6 +65,7 @@ Context::Context(const char* title, int width, int height, Uint32 flags) {
     _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags | SDL_WINDOW_OPENGL));
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) throw GraphicsError("OpenGL ES 3.0 is not available", SDL_GetError());
+    KeepDriverLoaded();
 }
 
 }  // namespace rt::gl
