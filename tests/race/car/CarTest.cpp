@@ -65,7 +65,10 @@ TEST_F(CarTest, CarWithoutWheelsHasNoTopSpeedToDivideBy) {
 
 TEST_F(CarTest, BrokenCarFliesApartAndLeavesNothingBehind) {
     Road();
-    Hide(Show(Starter));  // fills the pools of skins
+    auto& first = Show(Starter);  // fills the pools of skins and of the wreck's effect
+    first.DoBroken();
+    Seconds(5);
+    Hide(first);
     const int nodes = World::Current().NodeCount();
     auto& car = Show(Starter);
     Go(3);
