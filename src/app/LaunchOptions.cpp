@@ -23,11 +23,17 @@ IVec2 ParseSize(const std::string& text) {
 
 void LaunchOptions::AddTo(CLI::App& commandLine) {
     commandLine.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
-    commandLine.add_option("--data-dir", DataFolder, "The folder of the saves");
-    commandLine.add_option("--assets", AssetsFolder, "The folder of the content")->check(CLI::ExistingDirectory);
-    commandLine.add_option("--host", HostFile, "A JSON object that overrides host settings")->check(CLI::ExistingFile);
-    commandLine.add_option_function<std::string>(
-        "--size", [this](const std::string& text) { Size = ParseSize(text); }, "The screen's size, such as 540x960");
+    // The help names what each option takes; the checks would add a second, cruder name of their own.
+    const auto quiet = [](CLI::Validator check) { return check.description(""); };
+    commandLine.add_option("--data-dir", DataFolder, "The folder of the saves")->type_name("DIR");
+    commandLine.add_option("--assets", AssetsFolder, "The folder of the content")->type_name("DIR")->check(quiet(CLI::ExistingDirectory));
+    commandLine.add_option("--host", HostFile, "A JSON object that overrides host settings")
+        ->type_name("FILE")
+        ->check(quiet(CLI::ExistingFile));
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [this](const std::string& text) { Size = ParseSize(text); }, "The screen's size, such as 540x960")
+        ->type_name("WxH");
 }
 
 HostSettings LaunchOptions::LoadHostSettings() const {
