@@ -73,7 +73,8 @@ void GuidePlaceBlockStep::Begin(GuideForm& overlay) {
 void GuidePlaceBlockStep::ShowInstallBlockAnim(GuideForm& overlay) {
     const auto drop = Owner().ExpectedDrop();
     auto* form = UniversalUIExtension::GetUIForm<BuildForm>(*GameLuncherEntry::UI, UIFormId::BuildForm);
-    RectTransform* icon = drop && form ? form->RevealBlock(drop->BlockId) : nullptr;
+    RectTransform* icon = drop && form && !PalettePath().empty() ? Owner().FindUIRectTransform(PalettePath()) : nullptr;
+    if (!icon && drop && form) icon = form->RevealBlock(drop->BlockId);
     const Camera* camera = Camera::Main();
     if (!icon || !camera) return GiveUp("the block's palette cell");
 

@@ -48,6 +48,8 @@ protected:
     GuidePlaceBlockStep(int stepIndex, std::string_view analyticsMark) : GameGuideFsmBase(stepIndex), _mark(analyticsMark) {}
 
     virtual void GoOn() = 0;
+    /// A node of the palette that the settings name for this step; empty for the block's own cell.
+    virtual std::string_view PalettePath() const { return {}; }
 
 private:
     void Begin(GuideForm& overlay) override;

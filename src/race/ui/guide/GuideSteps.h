@@ -4,7 +4,7 @@
 
 #include "race/ui/guide/GameGuideFsmBase.h"
 
-// The steps of each group, the last one first. Every run of a group gets new step objects.
+// The steps of each group, the last one first. `GameGuideDefine` lists them in order.
 namespace rt::VyRace {
 
 class GuideBuildWheelFsmStep2 : public GuidePressStartStep {
@@ -18,6 +18,7 @@ public:
 
 private:
     void GoOn() override { ChangeState<GuideBuildWheelFsmStep2>(); }
+    std::string_view PalettePath() const override { return Owner().Setting().BuildWheelFindBlockPath; }
 };
 
 /// In the race: once the player is driving, points at the booster's button.
@@ -46,6 +47,7 @@ public:
 
 private:
     void GoOn() override { ChangeState<GuideBuildAccFsmStep2>(); }
+    std::string_view PalettePath() const override { return Owner().Setting().BuildAccFindBlockPath; }
 };
 
 class GuideBuildWholeCarFsmStep4 : public GuidePressStartStep {
