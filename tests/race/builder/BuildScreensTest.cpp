@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/text/Text.h"
 #include "race/builder/BuilderTest.h"
 #include "race/ui/build/BuildForm.h"
@@ -57,6 +58,26 @@ TEST_F(BuildScreens, ASkinTakesGoldOrAVideoAndIsWornAtOnce) {
     EXPECT_TRUE(Record().HasBlockSkin(2001, 20012));
     EXPECT_EQ(Saved().BlockSkinSelect.at(0).SkinId, 20012);
     EXPECT_FALSE(Part(UIFormId::BlockDetailForm, "Skin2/BuyButton").IsActive());
+}
+
+TEST_F(BuildScreens, OnlyTheChosenTabLooksChosenAndATabNeverOpenedHasADot) {
+    StartWith(Veteran(7, Buggy()));
+    Tap("104/TabWheel");
+    const auto shown = [](std::string_view tab, std::string_view part) {
+        const Graphic& graphic = *Part(UIFormId::BuildForm, std::string(tab) + "/" + std::string(part)).Get<Graphic>();
+        return graphic.Tint.A * graphic.Opacity;
+    };
+    for (const std::string_view part : {"Selected", "IconSelected"}) {
+        EXPECT_EQ(shown("TabWheel", part), 1) << part;
+        EXPECT_EQ(shown("TabAll", part), 0) << part;
+    }
+    for (const std::string_view part : {"Unselected", "IconUnselected"}) {
+        EXPECT_EQ(shown("TabWheel", part), 0) << part;
+        EXPECT_GT(shown("TabAll", part), 0) << part;
+    }
+    EXPECT_EQ(shown("TabAll", "NewMark"), 0) << "never";
+    EXPECT_EQ(shown("TabWheel", "NewMark"), 0) << "opened, and nothing new";
+    EXPECT_EQ(shown("TabBody", "NewMark"), 1) << "never opened";
 }
 
 TEST_F(BuildScreens, TuningSurvivesTheArrowsAndRowsRedrawForEachBlock) {

@@ -1,8 +1,10 @@
 #include <fstream>
 
 #include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/UIComponent.h"
 #include "race/builder/BuilderTest.h"
+#include "race/ui/build/BuildForm.h"
 #include "race/ui/guide/GameGuideCtrl.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
 
@@ -65,6 +67,31 @@ TEST_F(Tutorial, FindsItsBlockOnAnotherTabAndGivesUpOnOneThatIsNotThere) {
     EXPECT_FALSE(Guide().IsInGuiding());
     EXPECT_TRUE(Record().Data().ComplatedGuideGroupIdList.empty());
     Play({"tap 104/SettingsButton", "until form 111 within 1"});
+}
+
+TEST_F(Tutorial, TheWheelLessonFramesTheNodeThatItsSettingsNameOrElseTheWheelsCell) {
+    StartWith(Veteran(1, Buggy()));
+    Record().Data().ComplatedGuideGroupIdList.clear();
+    const auto settings = Assets::Load<GameGuideSettings>("Assets/GameMain/So/GameGuideSettingSo.asset");
+    const auto centre = [](UIFormId form, std::string_view path) { return Part(form, path).Get<RectTransform>()->ScreenRect().Center(); };
+    const auto framed = [&](std::string_view path) {
+        settings->BuildWheelFindBlockPath = path;
+        Guide().StartGuideGroup(Group::GuideBuildWheel);
+        Play({"wait 0.5"});
+        EXPECT_TRUE(Guide().IsInGuideGroup(Group::GuideBuildWheel)) << path;
+        const Vec2 frame = centre(UIFormId::GuideForm, "Frame");
+        Guide().AbandonCurGuide();
+        return frame;
+    };
+
+    EXPECT_LT(glm::distance(framed("BlockList/Cells"), centre(UIFormId::BuildForm, "BlockList/Cells")), 1.f);
+    const auto* build = UniversalUIExtension::GetUIForm<BuildForm>(*GameLuncherEntry::UI, UIFormId::BuildForm);
+    for (const std::string_view ownCell : {"", "NoSuchNode"}) {
+        const Vec2 frame = framed(ownCell);
+        ASSERT_TRUE(build->GetBlockIconRectTransform(settings->BuildWheelBlockId)) << ownCell;
+        EXPECT_LT(glm::distance(frame, build->GetBlockIconRectTransform(settings->BuildWheelBlockId)->ScreenRect().Center()), 1.f)
+            << ownCell;
+    }
 }
 
 TEST_F(Tutorial, ALessonCutShortByAChangeOfModeIsNotRecordedAndComesAgain) {

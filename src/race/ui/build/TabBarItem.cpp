@@ -47,7 +47,9 @@ void BlockTabBarItem::OnDisable() {
 
 void BlockTabBarItem::PlayEffect(bool select) {
     CrossFade(_bgSelect, select);
+    CrossFade(_iconSelect, select);
     CrossFade(_bgUnSelect, !select);
+    CrossFade(_iconUnSelect, !select);
 }
 
 void BlockTabBarItem::ActiveNewTip(bool active) {
@@ -60,6 +62,8 @@ void BlockTabBarItem::Describe(Fields& fields) {
     TabBarItem::Describe(fields);
     fields("Selected", _bgSelect);
     fields("Unselected", _bgUnSelect);
+    fields("IconSelected", _iconSelect);
+    fields("IconUnselected", _iconUnSelect);
     fields("NewTip", _newTip);
 }
 

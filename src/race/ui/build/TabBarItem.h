@@ -28,7 +28,7 @@ private:
     bool _seleceted = false;
 };
 
-/// A tab of the palette, which cross-fades between two looks.
+/// A tab of the palette, which cross-fades its face and its icon between two looks.
 class BlockTabBarItem : public TabBarItem {
 public:
     void ActiveNewTip(bool active) override;
@@ -41,6 +41,8 @@ private:
 
     Handle<Graphic> _bgSelect;
     Handle<Graphic> _bgUnSelect;
+    Handle<Graphic> _iconSelect;
+    Handle<Graphic> _iconUnSelect;
     Handle<Graphic> _newTip;
     RotateAndScaleAnim _anim;
 };

@@ -28,4 +28,6 @@ std::optional<BlockDetailData> UIBlockDetailSystem::GetData(int blockId) {
 
 void UIBlockDetailSystem::SendEvent() { GameLuncherEntry::Event->Fire(UIBlockDetailSystemDataChangedEvent{}); }
 
+void UIBlockDetailSystem::SetSelect(int /*blockId*/, int /*skinId*/) { SendEvent(); }
+
 }  // namespace rt::VyRace

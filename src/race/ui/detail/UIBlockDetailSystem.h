@@ -24,6 +24,8 @@ struct UIBlockDetailSystem {
     static std::optional<BlockDetailData> GetData(int blockId);
     /// Queues `UIBlockDetailSystemDataChangedEvent`.
     static void SendEvent();
+    /// Only announces a choice that is already in the race record; the skin cells store theirs themselves.
+    static void SetSelect(int blockId, int skinId);
 };
 
 }  // namespace rt::VyRace

@@ -1,6 +1,7 @@
 #include "race/ui/guide/GameGuideCtrl.h"
 
 #include <algorithm>
+#include <typeindex>
 
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -21,22 +22,13 @@ namespace {
 
 using Group = GameGuideGroupTypeEnum;
 
-template <class TFirst, class... TOthers>
-void Run(GameGuideCtrl& owner) {
-    GameLuncherEntry::Fsm->CreateFsm<TFirst, TOthers...>(owner)->template Start<TFirst>();
-}
-
-void RunSteps(GameGuideCtrl& owner, Group group) {
-    switch (group) {
-        case Group::GuideBuildWheel: return Run<GuideBuildWheelFsmStep1, GuideBuildWheelFsmStep2>(owner);
-        case Group::GuideBuildAcc: return Run<GuideBuildAccFsmStep1, GuideBuildAccFsmStep2, GuideBuildAccFsmStep3>(owner);
-        case Group::GuideKnowTerrainTag: return Run<GuideKnowTerrainTagFsmStep1>(owner);
-        case Group::GuideRemake: return Run<GuideRemakeFsmStep1>(owner);
-        case Group::GuideBuileWholeCar:
-            return Run<GuideBuildWholeCarFsmStep1, GuideBuildWholeCarFsmStep2, GuideBuildWholeCarFsmStep3, GuideBuildWholeCarFsmStep4>(
-                owner);
-        case Group::GuideChangeGameMode: return Run<GuideChangeModeFsmStep1>(owner);
-    }
+/// Starts a machine of the group's steps at the first of them.
+void RunSteps(GameGuideCtrl& owner, GameGuideDefine::StepOrder order) {
+    GameGuideDefine::StepList steps = order();
+    if (steps.empty()) return;
+    const FsmStateBase& first = *steps.front();
+    const std::type_index firstType = typeid(first);
+    GameLuncherEntry::Fsm->CreateFsm(owner, std::move(steps))->ChangeState(firstType);
 }
 
 bool HasFreeCopy(int blockId) {
@@ -115,13 +107,15 @@ void GameGuideCtrl::StartGuideGroup(Group group) {
         WaitOpenGuideGroupQueue.push_back(group);
         return _setting ? RequestOverlay() : InitGameGuide();
     }
-    if (!CheckCanOpenGuide(group)) return;
+    const auto& groups = GameGuideDefine::TotalGuideGroupMap();
+    const auto steps = groups.find(group);
+    if (steps == groups.end() || !CheckCanOpenGuide(group)) return;
     if (IsInGuiding()) return WaitOpenGuideGroupQueue.push_back(group);
 
     CurGuideGroupIndex = group;
     CurGuideStepIndex = 1;
     overlay->GetNode().SetActive(true);
-    RunSteps(*this, group);
+    RunSteps(*this, steps->second);
 }
 
 /// A request that is no longer due must not hold up those behind it.

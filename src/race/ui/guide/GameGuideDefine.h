@@ -1,8 +1,19 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string_view>
+#include <vector>
+
+namespace rt {
+class FsmStateBase;
+template <class TOwner>
+class FsmState;
+}  // namespace rt
 
 namespace rt::VyRace {
+
+class GameGuideCtrl;
 
 /// The lessons of the builder tutorial. The numbers are saved.
 enum class GameGuideGroupTypeEnum {
@@ -12,6 +23,23 @@ enum class GameGuideGroupTypeEnum {
     GuideRemake,
     GuideBuileWholeCar,
     GuideChangeGameMode,
+};
+
+/// The steps of each group, in the order in which they run. Each list is made anew for every run of its group, so that no
+/// run finds what an earlier one left in a step.
+struct GameGuideDefine {
+    using StepList = std::vector<std::unique_ptr<FsmState<GameGuideCtrl>>>;
+    using StepOrder = StepList (*)();
+
+    static StepList GuideBuildWheelStepOrderList();
+    static StepList GuideBuildAccStepOrderList();
+    static StepList GuideKnowTerrainTagStepOrderList();
+    static StepList GuideRemakeOrderList();
+    static StepList GuideBuildWholeCarStepOrderList();
+    static StepList GuideChangeModeStepOrderList();
+
+    /// A group that is not listed here never runs.
+    static const std::map<GameGuideGroupTypeEnum, StepOrder>& TotalGuideGroupMap();
 };
 
 /// Boolean data nodes through which the screens tell the tutorial what the player has done.

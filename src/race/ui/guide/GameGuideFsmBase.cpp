@@ -64,47 +64,31 @@ bool GameGuideFsmBase::ConsumeFlag(std::string_view key) {
     return wasSet;
 }
 
-void GuidePlaceBlockStep::Begin(GuideForm& overlay) {
-    ClearFlag(GuideDataNodeDefine::DN_BuildFormHoldIsStart);
-    ClearFlag(GuideDataNodeDefine::DN_BuildFormReplaceIsComplated);
-    ShowInstallBlockAnim(overlay);
-}
+void GameGuideFsmBase::SendMark(std::string_view mark) { AnalyticsLog::activity_start_guide(mark); }
 
-void GuidePlaceBlockStep::ShowInstallBlockAnim(GuideForm& overlay) {
+std::shared_ptr<BlockInstanceForGuideBuild> GameGuideFsmBase::ShowInstallBlockAnim(GuideForm& overlay, std::string_view palettePath) {
     const auto drop = Owner().ExpectedDrop();
     auto* form = UniversalUIExtension::GetUIForm<BuildForm>(*GameLuncherEntry::UI, UIFormId::BuildForm);
-    RectTransform* icon = drop && form ? form->RevealBlock(drop->BlockId) : nullptr;
+    RectTransform* icon = drop && form && !palettePath.empty() ? Owner().FindUIRectTransform(palettePath) : nullptr;
+    if (!icon && drop && form) icon = form->RevealBlock(drop->BlockId);
     const Camera* camera = Camera::Main();
-    if (!icon || !camera) return GiveUp("the block's palette cell");
+    if (!icon || !camera) {
+        GiveUp("the block's palette cell");
+        return nullptr;
+    }
 
     const Vec2 target = camera->WorldToScreenPoint(SlotGrid::Instance().GetGridPositionByGridIndex(drop->Cell));
     overlay.PlayHightlightAnim(*icon);
     overlay.PlayFingerTouchDragAnim(ScreenPoint(*icon), target, FingerPressSeconds, FingerDragSeconds);
-    _BlockInstanceForGuideBuild = BlockInstancer::Instance().ShowBlockInstancePlaceForGuideBuild(drop->BlockId, drop->Cell);
+    return BlockInstancer::Instance().ShowBlockInstancePlaceForGuideBuild(drop->BlockId, drop->Cell);
 }
 
-void GuidePlaceBlockStep::Watch(GuideForm&) {
-    if (!ConsumeFlag(GuideDataNodeDefine::DN_BuildFormReplaceIsComplated)) return;
-    AnalyticsLog::activity_start_guide(_mark);
-    GoOn();
+void GameGuideFsmBase::FinishGhost(std::shared_ptr<BlockInstanceForGuideBuild>& ghost) {
+    if (const auto finished = std::exchange(ghost, nullptr)) finished->FinishGuide();
 }
 
-void GuidePlaceBlockStep::OnLeave(bool isShutdown) {
-    if (const auto ghost = std::exchange(_BlockInstanceForGuideBuild, nullptr)) ghost->FinishGuide();
-    GameGuideFsmBase::OnLeave(isShutdown);
-}
-
-void GuidePressStartStep::Begin(GuideForm& overlay) {
-    ClearFlag(GuideDataNodeDefine::DN_BuildFormClickStartBtn);
-    ShowHighLightStartGameBtn(overlay);
-}
-
-void GuidePressStartStep::ShowHighLightStartGameBtn(GuideForm& overlay) {
+void GameGuideFsmBase::ShowHighLightStartGameBtn(GuideForm& overlay) {
     if (const RectTransform* button = Highlight(overlay, Owner().Setting().BuildFindBtnStartPath)) Tap(overlay, *button);
-}
-
-void GuidePressStartStep::Watch(GuideForm&) {
-    if (ConsumeFlag(GuideDataNodeDefine::DN_BuildFormClickStartBtn)) GoOn();
 }
 
 }  // namespace rt::VyRace

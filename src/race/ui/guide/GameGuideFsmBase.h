@@ -31,6 +31,14 @@ protected:
     static void ClearFlag(std::string_view key);
     /// Reads the flag and clears it.
     static bool ConsumeFlag(std::string_view key);
+    static void SendMark(std::string_view mark);
+
+    /// The drag pointer: from the block's palette cell, or the node at `palettePath`, to a ghost of the block in the controller's
+    /// `ExpectedDrop`. Null, with the group abandoned, when the build screen cannot show it.
+    std::shared_ptr<BlockInstanceForGuideBuild> ShowInstallBlockAnim(GuideForm& overlay, std::string_view palettePath);
+    static void FinishGhost(std::shared_ptr<BlockInstanceForGuideBuild>& ghost);
+    /// The start-button pointer.
+    void ShowHighLightStartGameBtn(GuideForm& overlay);
 
     /// They end when the step does.
     std::vector<Subscription> Subscriptions;
@@ -42,34 +50,83 @@ private:
     int _stepIndex;
 };
 
-/// Waits for the controller's `ExpectedDrop`, showing the way from the palette to a ghost of the block.
-class GuidePlaceBlockStep : public GameGuideFsmBase {
+// Each group's steps derive from a base of their own, which adds nothing but the group's name.
+class GuideBuildWheelFsmBase : public GameGuideFsmBase {
 protected:
-    GuidePlaceBlockStep(int stepIndex, std::string_view analyticsMark) : GameGuideFsmBase(stepIndex), _mark(analyticsMark) {}
+    using GameGuideFsmBase::GameGuideFsmBase;
+};
+
+class GuideBuildAccFsmBase : public GameGuideFsmBase {
+protected:
+    using GameGuideFsmBase::GameGuideFsmBase;
+};
+
+class GuideKnowTerrainTagFsmBase : public GameGuideFsmBase {
+protected:
+    using GameGuideFsmBase::GameGuideFsmBase;
+};
+
+class GuideRemakeFsmBase : public GameGuideFsmBase {
+protected:
+    using GameGuideFsmBase::GameGuideFsmBase;
+};
+
+class GuideBuildWholeCarFsmBase : public GameGuideFsmBase {
+protected:
+    using GameGuideFsmBase::GameGuideFsmBase;
+};
+
+class GuideChangeModeFsmBase : public GameGuideFsmBase {
+protected:
+    using GameGuideFsmBase::GameGuideFsmBase;
+};
+
+/// Waits for the controller's `ExpectedDrop`, showing the way from the palette to a ghost of the block.
+template <class TGroupBase>
+class GuidePlaceBlockStep : public TGroupBase {
+protected:
+    GuidePlaceBlockStep(int stepIndex, std::string_view analyticsMark) : TGroupBase(stepIndex), _mark(analyticsMark) {}
 
     virtual void GoOn() = 0;
+    /// A node of the palette that the settings name for this step; empty for the block's own cell.
+    virtual std::string_view PalettePath() const { return {}; }
 
 private:
-    void Begin(GuideForm& overlay) override;
-    void Watch(GuideForm& overlay) override;
-    void OnLeave(bool isShutdown) override;
-    void ShowInstallBlockAnim(GuideForm& overlay);
+    void Begin(GuideForm& overlay) override {
+        GameGuideFsmBase::ClearFlag(GuideDataNodeDefine::DN_BuildFormHoldIsStart);
+        GameGuideFsmBase::ClearFlag(GuideDataNodeDefine::DN_BuildFormReplaceIsComplated);
+        _ghost = this->ShowInstallBlockAnim(overlay, PalettePath());
+    }
+    void Watch(GuideForm&) override {
+        if (!GameGuideFsmBase::ConsumeFlag(GuideDataNodeDefine::DN_BuildFormReplaceIsComplated)) return;
+        GameGuideFsmBase::SendMark(_mark);
+        GoOn();
+    }
+    void OnLeave(bool isShutdown) override {
+        GameGuideFsmBase::FinishGhost(_ghost);
+        TGroupBase::OnLeave(isShutdown);
+    }
 
     std::string_view _mark;
-    std::shared_ptr<BlockInstanceForGuideBuild> _BlockInstanceForGuideBuild;
+    std::shared_ptr<BlockInstanceForGuideBuild> _ghost;
 };
 
 /// Points at the start button and waits for it to be pressed.
-class GuidePressStartStep : public GameGuideFsmBase {
+template <class TGroupBase>
+class GuidePressStartStep : public TGroupBase {
 protected:
-    using GameGuideFsmBase::GameGuideFsmBase;
+    using TGroupBase::TGroupBase;
 
-    virtual void GoOn() { Owner().FinishCurGuide(); }
+    virtual void GoOn() { this->Owner().FinishCurGuide(); }
 
 private:
-    void Begin(GuideForm& overlay) override;
-    void Watch(GuideForm& overlay) override;
-    void ShowHighLightStartGameBtn(GuideForm& overlay);
+    void Begin(GuideForm& overlay) override {
+        GameGuideFsmBase::ClearFlag(GuideDataNodeDefine::DN_BuildFormClickStartBtn);
+        this->ShowHighLightStartGameBtn(overlay);
+    }
+    void Watch(GuideForm&) override {
+        if (GameGuideFsmBase::ConsumeFlag(GuideDataNodeDefine::DN_BuildFormClickStartBtn)) GoOn();
+    }
 };
 
 }  // namespace rt::VyRace

@@ -9,9 +9,11 @@ void GameGuideSettings::Describe(Fields& fields) {
     fields("BuildWheelLevel", BuildWheelLevel);
     fields("BuildWheelBlockId", BuildWheelBlockId);
     fields("BuildWheelDragEndPos", BuildWheelDragEndPos);
+    fields("BuildWheelFindBlockPath", BuildWheelFindBlockPath);
     fields("BuildAccLevel", BuildAccLevel);
     fields("BuildAccBlockId", BuildAccBlockId);
     fields("BuildAccDragEndIndex", BuildAccDragEndIndex);
+    fields("BuildAccFindBlockPath", BuildAccFindBlockPath);
     fields("BuildAccFindUseBtnPath", BuildAccFindUseBtnPath);
     fields("KnowTerrainTagLevel", KnowTerrainTagLevel);
     fields("KnowTerrainTagFindBlockPath", KnowTerrainTagFindBlockPath);
@@ -19,6 +21,10 @@ void GameGuideSettings::Describe(Fields& fields) {
     fields("GuideRemakeClickBFindPath", GuideRemakeClickBFindPath);
     fields("GuideRemakeBtnAddBFindPath", GuideRemakeBtnAddBFindPath);
     fields("GuideRemakeBtnDelBFindPath", GuideRemakeBtnDelBFindPath);
+    fields("UnlockFormBtnSureFindPath", UnlockFormBtnSureFindPath);
+    fields("GuideRemakeClickBuildWheelTagFindPath", GuideRemakeClickBuildWheelTagFindPath);
+    fields("GuideRemakeWheelFindPath", GuideRemakeWheelFindPath);
+    fields("GuideRemakeClickAFindPath", GuideRemakeClickAFindPath);
     fields("GuideBuildWholeCarLevel", GuideBuildWholeCarLevel);
     fields("GuideBuildWholeCarBoxBlockId", GuideBuildWholeCarBoxBlockId);
     fields("GuideBuildWholeCarBoxDragEndGridPos", GuideBuildWholeCarBoxDragEndGridPos);

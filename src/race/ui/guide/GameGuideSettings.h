@@ -18,10 +18,13 @@ public:
     int BuildWheelLevel = 1;
     int BuildWheelBlockId = 2001;
     Vector3Int BuildWheelDragEndPos{2, 3};
+    /// The palette node that the wheel lesson frames; empty, or naming no node, for the wheel's own cell.
+    std::string BuildWheelFindBlockPath = "BlockList/Viewport/Content/BlockCell_3";
 
     int BuildAccLevel = 1;
     int BuildAccBlockId = 3001;
     Vector3Int BuildAccDragEndIndex{3, 2};
+    std::string BuildAccFindBlockPath;  ///< as `BuildWheelFindBlockPath`
     std::string BuildAccFindUseBtnPath;
 
     int KnowTerrainTagLevel = 1;
@@ -31,6 +34,11 @@ public:
     std::string GuideRemakeClickBFindPath;
     std::string GuideRemakeBtnAddBFindPath;
     std::string GuideRemakeBtnDelBFindPath;
+    // Places that no lesson points at today: the notice of tuning, the wheel tab and cell, the panel without plus and minus.
+    std::string UnlockFormBtnSureFindPath;
+    std::string GuideRemakeClickBuildWheelTagFindPath;
+    std::string GuideRemakeWheelFindPath;
+    std::string GuideRemakeClickAFindPath;
 
     int GuideBuildWholeCarLevel = -1;
     int GuideBuildWholeCarBoxBlockId = -1;

@@ -37,6 +37,7 @@ void GamePauseForm::OnClickBtnContinue() {
 
 void GamePauseForm::OnClickBtnFinish() {
     AnalyticsLog::IsClickFinishGameBtn = true;
+    GameLuncherEntry::Base->SetGameSpeed(1);
     AnalyticsLog::game_fail();
     GameProgressMgr::Instance().RetryGame(GameFinish::Fail, false);
 }

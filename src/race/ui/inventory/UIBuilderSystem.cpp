@@ -95,11 +95,14 @@ UIBuilderSystem::Entries UIBuilderSystem::LeadEntries() const {
     const auto suggestions = GameSetting::Instance().Terrain2BlockMapInfo().GetCurLvSuggestedBuildBlock();
     Entries leads;
     for (const BlockTab tab : SortedBlockTabs) {
-        if (const auto suggested = suggestions.find(tab); suggested != suggestions.end()) {
-            leads.insert(leads.begin(), GetUIBlockData(suggested->second));
-            continue;
-        }
         const Entries entries = EntriesOfTab(tab);
+        // A suggestion that the store does not offer in this tab is no lead.
+        if (const auto suggested = suggestions.find(tab); suggested != suggestions.end()) {
+            if (const auto offered = std::ranges::find(entries, suggested->second, IdOf); offered != entries.end()) {
+                leads.insert(leads.begin(), *offered);
+                continue;
+            }
+        }
         if (const auto locked = std::ranges::find(entries, false, &UIBuilderBlockData::Unlocked); locked != entries.end())
             leads.push_back(*locked);
     }
