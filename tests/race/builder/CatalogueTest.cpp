@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(Catalogue, EveryBlockIsPairedWithTheKindsThatItsRaceBehaviourReads) {
+TEST_F(Catalogue, EveryBlocksTemplatesAndSkinsFitItsConfiguration) {
     const auto setting = Assets::Load<GameSettingSo>("Assets/GameMain/So/GameSetting.asset");
     ASSERT_TRUE(setting);
     ASSERT_FALSE(setting->BlockSos.empty());
@@ -66,6 +66,21 @@ TEST_F(Catalogue, EveryBlockIsPairedWithTheKindsThatItsRaceBehaviourReads) {
         EXPECT_EQ(bool(run.Get<BlockItem>()), bool(std::dynamic_pointer_cast<BlockSoItem>(config))) << "an item needs its timings";
         EXPECT_EQ(bool(run.Get<BlockItemJetEngine>()), bool(std::dynamic_pointer_cast<BlockJetEngineSo>(config)));
         EXPECT_EQ(run.FindAllInChildren<VyCarWheel>().empty(), config->Type != BlockType::Wheel);
+
+        // A skin's part that the block lacks is hidden, and the block loses that part of its look.
+        auto skins = config->Skins;
+        if (config->DefaultSkin) skins.push_back(config->DefaultSkin);
+        for (const auto& skin : skins) {
+            ASSERT_TRUE(skin);
+            EXPECT_EQ(skin->BlockId, config->Id) << skin->AssetName;
+            EXPECT_EQ(config->GetSkin(skin->Id), skin) << skin->AssetName << " is not among the block's skins";
+            const Node* look = Instance(skin->AssetName);
+            ASSERT_TRUE(look);
+            for (const auto& part : look->Children()) {
+                EXPECT_TRUE(built->FindDeep(part->Name())) << skin->AssetName << " " << part->Name();
+                EXPECT_TRUE(run.FindDeep(part->Name())) << skin->AssetName << " " << part->Name();
+            }
+        }
     }
 }
 
