@@ -213,6 +213,33 @@ TEST_F(CarTest, TrappedCarIsNoticedAndMovedToTheNextCheckpoint) {
     EXPECT_NEAR(SpeedOf(car), car.BaseProp().Speed, 0.3f);
 }
 
+TEST_F(CarTest, StuckDetectionHearsOnlyHeldTimeAndKeepsItsWindowAcrossARelease) {
+    Road();
+    Place(R"({"Position": [0, 5, 6], "BoxCollider": {"Size": [4, 10, 1]}})");
+    int verdicts = 0;
+    const Subscription listener = GameLuncherEntry::Event->Subscribe<CarTrappedEventArgs>([&](const auto&) { ++verdicts; });
+    // Seconds of holding "go" against the wall until the first verdict.
+    const auto heldUntilTrapped = [&](float releasedAfter) {
+        auto& car = Show(With(Starter, {{5001, 2, 0}}));
+        verdicts = 0;
+        float held = 0;
+        for (; verdicts == 0 && held < 20; held += FrameSeconds) {
+            if (std::abs(held - releasedAfter) < FrameSeconds / 2) {
+                Progress().IsTouchDownScooter = false;
+                Seconds(8);
+                EXPECT_EQ(verdicts, 0) << "no time passes for it while the screen is released";
+            }
+            Go(FrameSeconds);
+        }
+        Progress().IsTouchDownScooter = false;
+        Hide(car);
+        return held;
+    };
+    const float straight = heldUntilTrapped(-1);
+    EXPECT_LT(straight, 10);
+    EXPECT_NEAR(heldUntilTrapped(2.5f), straight, 0.2f);
+}
+
 TEST_F(CarTest, CoinPaysOnceAndTheFinishParksTheCar) {
     Road();
     Place(R"({"Position": [0, 1, 10], "Gold": {}, "BoxCollider": {"Size": [1, 6, 1], "IsTrigger": true}})");
