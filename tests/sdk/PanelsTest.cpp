@@ -74,5 +74,21 @@ TEST_F(PanelsTest, ACrashReportTellsOfTheDeviceTheGraphicsAndTheLastLogLines) {
     Screen::Resize(Screen::DefaultSize);
 }
 
+TEST_F(PanelsTest, AnExceptionThatNothingCatchesIsReportedBeforeTheEnd) {
+    EXPECT_DEATH(
+        {
+            try {
+                throw std::runtime_error("out of cheese");
+            } catch (...) {
+                std::terminate();
+            }
+        },
+        "");
+    const auto reports = Payloads("report");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.front()["reason"], "out of cheese");
+    EXPECT_TRUE(reports.front().contains("graphicsDeviceName"));
+}
+
 }  // namespace
 }  // namespace rt
