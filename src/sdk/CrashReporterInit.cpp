@@ -13,7 +13,11 @@ void CrashReporterInit::OnCreate() {
     crashes.EnableLogCapture();
     crashes.Init(host.Settings.Ids.CrashReporterId);
     crashes.EnableExceptionHandler();
-    crashes.SetExtras(DeviceUtils::GetDeviceData());
+    crashes.SetExtras([] {
+        EventParams extras = DeviceUtils::GetDeviceData();
+        for (const EventParams::Entry& entry : DeviceUtils::GetGraphicsData()) extras.Add(entry.Key, entry.Value);
+        return extras;
+    });
     Destroy();
 }
 

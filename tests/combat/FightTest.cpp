@@ -1,6 +1,7 @@
 #include "combat/CombatTest.h"
 #include "combat/fight/CombatFightCarEntityLogic.h"
 #include "combat/fight/CombatFightMgr.h"
+#include "combat/fight/weapons/CombatFightGunBulletEntityLogic.h"
 #include "combat/flow/CombatLevelMgr.h"
 #include "engine/physics/Body.h"
 #include "engine/render/MeshRenderer.h"
@@ -178,6 +179,42 @@ TEST_F(FightTest, AWeaponWithBadParametersIsInert) {
     Seconds(4);
     EXPECT_TRUE(Logged("not 'fast;14;1;22'"));
     EXPECT_EQ(Opponent().Totals().TotalBeHurtByEnemy, 0);
+}
+
+TEST_F(FightTest, AWeaponPartWithoutItsBehaviourSaysSoAndFightsUnarmed) {
+    UseDummy();
+    std::string cannon = Assets::ReadText(Content + "Entities/Parts/CarPart4001.template").value();
+    cannon.erase(cannon.find(R"("WeaponGun": {},)"), std::string_view(R"("WeaponGun": {},)").size());
+    Assets::Mount(Content + "Entities/Parts/CarPart4001.template", cannon);
+    EnterGarage(JalopyWith({At(4, 3, Cannon)}));
+    ASSERT_NO_FATAL_FAILURE(StartFight());
+    EXPECT_TRUE(Logged("但没有Weapon定义脚本"));
+    Fight().OnRequestAddMoveForce(1);
+    Seconds(4);
+    EXPECT_EQ(Opponent().Totals().TotalBeHurtByEnemy, 0);
+    EXPECT_TRUE(PartOf(Player(), Cannon).IsShown()) << "the part itself stays on the car";
+}
+
+TEST_F(FightTest, ABulletHitsOnceAndIsGone) {
+    UseDummy();
+    EnterGarage(JalopyWith({At(4, 3, Cannon)}));
+    ASSERT_NO_FATAL_FAILURE(StartFight());
+    // Six units short of the opponent, where the first shot cannot miss.
+    const float shift = Z(Opponent()) - 6 - Z(Player());
+    for (const auto& part : Player().ScenePartEntityLogicList)
+        part->OwnRigidbody->SetPosition(part->OwnRigidbody->Position() + Axis::Forward * shift);
+    const auto bullets = [] {
+        return std::ranges::count_if(GameLuncherEntry::Entity->GetAllLoadedEntities(), [](const Handle<EntityLogic>& entity) {
+            return dynamic_cast<const CombatFightGunBulletEntityLogic*>(entity.Get()) != nullptr;
+        });
+    };
+    ASSERT_TRUE(Until([&] { return bullets() > 0; }, 2)) << "the first shot comes after 1.2 s";
+    ASSERT_TRUE(Until([] { return Opponent().Totals().TotalBeHurtByEnemy > 0; }, 1));
+    EXPECT_EQ(Opponent().Totals().TotalBeHurtByEnemy, 14);
+    Frames(3);
+    EXPECT_EQ(bullets(), 0);
+    Seconds(0.6f);  // still before the next shot
+    EXPECT_EQ(Opponent().Totals().TotalBeHurtByEnemy, 14) << "one bullet, one hit, however many colliders it touched";
 }
 
 TEST_F(FightTest, AResetLeavesNothingBehind) {

@@ -2,6 +2,7 @@
 #include "combat/CombatTest.h"
 #include "combat/ui/garage/CombatBuildForm.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/Clip.h"
 #include "engine/ui/text/Text.h"
 #include "framework/event/EventComponent.h"
 
@@ -188,6 +189,25 @@ TEST_F(GarageTest, VideosCountTowardsALevelOnlyWhenWatched) {
     EXPECT_EQ(Progress(Bunker), (CarPartLvData{1, 2, 1, 4, 0}));
     EXPECT_FALSE(Form(UIFormId::CombatUpgradeHintForm));
     EXPECT_EQ(Sent("item_get").at(0)["item_id"], Bunker);
+}
+
+TEST_F(GarageTest, ACellShowsWhetherItsPartIsLockedOwnedOrComplete) {
+    EnterGarageWithRecord(R"({"ComplatedGuideGroupIdList": [0], "CarPartLvArchiveData": [{"PartType": 2, "PartId": 1, "UnlockedLv": 4}]})");
+    const auto& palette = dynamic_cast<CombatBuildForm&>(*Form(BuildForm));
+    struct Case {
+        int TypeId;
+        bool IsLocked, IsComplete;
+    };
+    for (const auto& [typeId, isLocked, isComplete] : {Case{Ram, true, false}, Case{Jalopy, false, false}, Case{Tyre, false, true}}) {
+        SCOPED_TRACE(typeId);
+        const RectTransform* frame = palette.FindCarPartCell(typeId);
+        ASSERT_TRUE(frame);
+        const Node& content = *frame->GetNode().Parent();
+        EXPECT_EQ(frame->GetNode().Get<Clip>()->IsEnabled(), isLocked) << "the mask";
+        EXPECT_EQ(frame->GetNode().Find("Veil")->IsActiveSelf(), isLocked);
+        EXPECT_EQ(content.Find("MaxLevel")->IsActiveSelf(), isComplete);
+        EXPECT_EQ(content.Find("BuyButton")->IsActiveSelf(), !isComplete);
+    }
 }
 
 TEST_F(GarageTest, AModeSwitchSavesAndTheNextPreloadSavesNothing) {

@@ -1,6 +1,12 @@
+#include "engine/core/Screen.h"
+#include "engine/render/output/GraphicsFacts.h"
+#include "engine/render/output/Offscreen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/text/Text.h"
+#include "host/Host.h"
+#include "host/services/Reporting.h"
 #include "sdk/SdkTest.h"
+#include "sdk/native/DeviceUtils.h"
 #include "sdk/panels/Toast.h"
 
 namespace rt {
@@ -44,6 +50,44 @@ TEST_F(PanelsTest, ASecondToastFadesInAfreshAndLastsItsFullTime) {
         Seconds(seconds);
         EXPECT_NEAR(toast.Get<CanvasGroup>()->Alpha, alpha, 0.01f);
     }
+}
+
+TEST_F(PanelsTest, ACrashReportTellsOfTheDeviceTheGraphicsAndTheLastLogLines) {
+    const Offscreen drawing;  // so that there is a driver to ask
+    Screen::Resize({720, 1280});
+    Log::Error("the line before the crash");
+    Host::Current().Crashes().Report("a test");
+
+    const auto reports = Payloads("report");
+    ASSERT_EQ(reports.size(), 1u);
+    const nlohmann::json& report = reports.front();
+    EXPECT_EQ(report["reason"], "a test");
+    EXPECT_EQ(report["width"], 720) << "the size at the moment of the report";
+    EXPECT_EQ(report["mem"], DeviceUtils::GetDeviceMemory());
+    const GraphicsFacts& graphics = GraphicsFacts::Current();
+    ASSERT_FALSE(graphics.Renderer.empty());
+    EXPECT_EQ(report["graphicsDeviceName"], graphics.Renderer);
+    EXPECT_EQ(report["graphicsDeviceVendor"], graphics.Vendor);
+    EXPECT_EQ(report["graphicsDeviceVersion"], graphics.Version);
+    EXPECT_GT(report["maxTextureSize"].get<int>(), 0);
+    EXPECT_NE(report["log"].get<std::string>().find("[Error] the line before the crash\n"), std::string::npos);
+    Screen::Resize(Screen::DefaultSize);
+}
+
+TEST_F(PanelsTest, AnExceptionThatNothingCatchesIsReportedBeforeTheEnd) {
+    EXPECT_DEATH(
+        {
+            try {
+                throw std::runtime_error("out of cheese");
+            } catch (...) {
+                std::terminate();
+            }
+        },
+        "");
+    const auto reports = Payloads("report");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.front()["reason"], "out of cheese");
+    EXPECT_TRUE(reports.front().contains("graphicsDeviceName"));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "combat/flow/CombatGarageSteps.h"
 #include "combat/flow/CombatLevelMgr.h"
 #include "combat/guide/GameGuideMgr.h"
+#include "engine/core/EnumName.h"
+#include "engine/core/Log.h"
 #include "framework/event/EventComponent.h"
 #include "framework/fsm/FsmComponent.h"
 #include "sdk/ABTestManager.h"
@@ -54,8 +56,10 @@ void CombatGameCoreMgr::CompleteLevel(bool isWin, int giveGoldCoinCount, int rew
     ExitFightScene();
 }
 
-void CombatGameCoreMgr::ExitFightScene() {
-    if (mCoreStepFsm) mCoreStepFsm->ChangeState<CombatCoreStepExitFightScene>();
+void CombatGameCoreMgr::ExitFightScene(ExitSource exitSource) {
+    if (!mCoreStepFsm) return;
+    Log::Info("Back to the garage from {}, asked by {}.", CurrentStepName(), EnumName(exitSource));
+    mCoreStepFsm->ChangeState<CombatCoreStepExitFightScene>();
 }
 
 bool CombatGameCoreMgr::IsInBuildStep() const { return mCoreStepFsm && dynamic_cast<CombatCoreStepBuild*>(mCoreStepFsm->CurrentState()); }

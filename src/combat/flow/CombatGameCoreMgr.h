@@ -33,8 +33,10 @@ public:
     void StartCombatScene();
     /// Pays the claimed reward, moves on after a win, and goes back to the garage.
     void CompleteLevel(bool isWin, int giveGoldCoinCount, int rewardMultiple);
-    /// Goes back to the garage from any step, without a result.
-    void ExitFightScene();
+    /// Who asks to go back to the garage.
+    enum class ExitSource { Result = 0, Reset = 1 };
+    /// Goes back to the garage from any step, without a result. The way back is the same whoever asks.
+    void ExitFightScene(ExitSource exitSource = ExitSource::Result);
 
     /// The class name of the current step; empty outside the mode.
     std::string CurrentStepName() const { return mCoreStepFsm ? mCoreStepFsm->CurrentStateName() : std::string(); }

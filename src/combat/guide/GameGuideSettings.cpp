@@ -5,6 +5,7 @@
 namespace rt::Combat {
 
 void GameGuideSettings::Describe(Fields& fields) {
+    fields("BuildFindBtnStartPath", BuildFindBtnStartPath);
     fields("GuideStartCombat_Level", Level);
     fields("GuideStartCombat_BodyPartId", Body.PartId);
     fields("GuideStartCombat_BodyPos", Body.Pos);

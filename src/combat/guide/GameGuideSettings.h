@@ -17,6 +17,8 @@ public:
         IVec2 Pos{3, 2};
     };
 
+    /// The race tutorial's start button; carried by the shared settings format, and of no use in this mode.
+    std::string BuildFindBtnStartPath = "StartButton";
     int Level = 1;  ///< the only combat level at which the tutorial starts
     Placement Body, LeftWheel, RightWheel, Weapon;
     std::string ClickCombatBtnFindPath;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -34,6 +35,10 @@ struct Log {
 
     /// Sends the lines elsewhere than to standard error, and returns where they went before.
     static Sink Redirect(Sink sink);
+    /// Keeps at least the last `lines` lines that pass the threshold, wherever they are sent.
+    static void KeepLast(int lines);
+    /// Those lines, oldest first, each with its level and ending in a line break.
+    static std::string Last();
 
 private:
     static void Write(LogLevel level, fmt::string_view pattern, fmt::format_args args);

@@ -54,25 +54,33 @@ private:
     EventJournal& _journal;
 };
 
+/// Writes each report to the journal, as "report" on the channel "crash".
 class LocalCrashReporter final : public CrashReporter {
 public:
+    /// How many of the log's last lines a report carries.
+    static constexpr int LogTailLines = 20;
+
     explicit LocalCrashReporter(EventJournal& journal) : _journal(journal) {}
+    ~LocalCrashReporter() override;
 
     void SetDebug(bool debug) override { Record("setDebug", {{"debug", debug}}); }
     void Init(const std::string&) override {
         _initialized = true;
         Record("init", {});
     }
-    void EnableLogCapture() override { Record("enableLogCapture", {}); }
-    void EnableExceptionHandler() override { Record("enableExceptionHandler", {}); }
-    void SetExtras(const EventParams& extras) override { Record("setExtras", extras); }
+    void EnableLogCapture() override;
+    void EnableExceptionHandler() override;
+    void SetExtras(ExtrasSource extras) override;
     bool IsInitialized() const override { return _initialized; }
+    void Report(const std::string& reason) override;
 
 private:
     void Record(std::string_view name, const EventParams& payload) { _journal.Write("crash", name, payload); }
 
     EventJournal& _journal;
+    ExtrasSource _extras;
     bool _initialized = false;
+    bool _capturesLog = false;
 };
 
 }  // namespace rt

@@ -42,18 +42,25 @@ public:
     virtual void Track(const std::string& attributionName, const std::string& attributionUserId, const EventParams& impression) = 0;
 };
 
+/// Sends a report when the game goes down, and on request.
 class CrashReporter {
 public:
+    /// Asked at the moment of each report, so that it tells how things stood then.
+    using ExtrasSource = std::function<EventParams()>;
+
     virtual ~CrashReporter() = default;
 
     virtual void SetDebug(bool debug) = 0;
     virtual void Init(const std::string& appId) = 0;
     /// Makes the last lines of the log part of each report.
     virtual void EnableLogCapture() = 0;
+    /// Reports an exception that nothing caught, before the program ends.
     virtual void EnableExceptionHandler() = 0;
     /// What to add to each report.
-    virtual void SetExtras(const EventParams& extras) = 0;
+    virtual void SetExtras(ExtrasSource extras) = 0;
     virtual bool IsInitialized() const = 0;
+    /// Reports at once; does nothing before `Init`.
+    virtual void Report(const std::string& reason) = 0;
 };
 
 }  // namespace rt

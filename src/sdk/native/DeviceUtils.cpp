@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Screen.h"
+#include "engine/render/output/GraphicsFacts.h"
 #include "host/Host.h"
 #include "host/services/Phone.h"
 #include "sdk/CurrentBundleVersion.h"
@@ -33,6 +34,18 @@ EventParams DeviceUtils::GetDeviceData() {
             {"country", GetCountry()},
             {"language", GetLanguage()},
             {"provider", GetProvider()}};
+}
+
+EventParams DeviceUtils::GetGraphicsData() {
+    const GraphicsFacts& graphics = GraphicsFacts::Current();
+    const auto orNone = [](const std::string& text) { return text.empty() ? std::string("none") : text; };
+    return {{"graphicsDeviceName", orNone(graphics.Renderer)},
+            {"graphicsDeviceVendor", orNone(graphics.Vendor)},
+            {"graphicsDeviceVersion", orNone(graphics.Version)},
+            {"graphicsShaderLevel", orNone(graphics.ShadingLanguage)},
+            {"maxTextureSize", graphics.MaxTextureSize},
+            {"maxSamples", graphics.MaxSamples},
+            {"graphicsSoftware", graphics.IsSoftware}};
 }
 
 void DeviceUtils::UploadDeviceInfo(int toggleType, const std::string& emailText, const std::string& dialogText,

@@ -16,6 +16,8 @@ struct DeviceUtils : NativeController {
     static std::string GetSystemLanguage() { return GetLanguage(); }
     static bool GetIsNetworkConnected();
     static EventParams GetDeviceData();
+    /// What the graphics driver says of itself; "none" while nothing has drawn.
+    static EventParams GetGraphicsData();
 
     /// Posts a player's feedback, with the device's data, to the web API.
     static void UploadDeviceInfo(int toggleType, const std::string& emailText, const std::string& dialogText,

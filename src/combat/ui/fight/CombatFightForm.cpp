@@ -46,7 +46,7 @@ void CombatFightForm::OnInit(const std::any& userData) {
     CombatFormBase::OnInit(userData);
     _btnReset->Clicked.Listen(*this, [] {
         UniversalSoundExtension::CloseCarEngine(*GameLuncherEntry::Sound, EngineStopSeconds);
-        CombatGameCoreMgr::Instance().ExitFightScene();
+        CombatGameCoreMgr::Instance().ExitFightScene(CombatGameCoreMgr::ExitSource::Reset);
     });
     BindPedal(*_btnLeftMove, -1);
     BindPedal(*_btnRightMove, 1);

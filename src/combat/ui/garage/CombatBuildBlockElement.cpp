@@ -5,6 +5,7 @@
 #include "combat/ui/CarPartDisplay.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Clip.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "shell/ui/UniversalUIExtension.h"
@@ -22,6 +23,7 @@ void CombatBuildBlockElement::Describe(Fields& fields) {
     fields.Required("ImgIcon", _imgIcon);
     fields.Required("ObjMask", _objMask);
     fields.Required("ObjMaxLv", _objMaxLv);
+    fields.Required("MaskBorder", _maskBorder);
 }
 
 void CombatBuildBlockElement::OnInit() {
@@ -47,7 +49,9 @@ void CombatBuildBlockElement::Refresh() {
     UniversalUIExtension::SetOverSprite(*_imgBorder, "CombatCommon", fmt::format("battle_cell{}", row->Level));
 
     const auto next = CarPartDisplay::RowOf(*mCarPartLvData, mCarPartLvData->UnlockedLv + 1);
-    _objMask->SetActive(mCarPartLvData->UnlockedLv < 1);
+    const bool isLocked = mCarPartLvData->UnlockedLv < 1;
+    _objMask->SetActive(isLocked);
+    _maskBorder->SetEnabled(isLocked);
     _objMaxLv->SetActive(!next);
     _btnCoinBuy->GetNode().SetActive(next != nullptr);
     if (!next) return;

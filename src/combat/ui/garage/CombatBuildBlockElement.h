@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 namespace rt {
+class Clip;
 class Image;
 class RectTransform;
 class SimpleButton;
@@ -36,6 +37,7 @@ private:
     Handle<SimpleButton> _btnTouchRect;
     Handle<VyButton> _btnCoinBuy;
     Handle<Text> _txtCoinBuyDesc;
+    Handle<Clip> _maskBorder;  ///< keeps the veil of a locked part within the frame
 
     CarPartLvMap::Entry mCarPartLvData;
     bool mIsUseGoldToUpgrade = false;

@@ -1,9 +1,10 @@
 #include "engine/render/gl/Renderer.h"
 
 #include <algorithm>
-#include <string_view>
+#include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/output/GraphicsFacts.h"
 #include "engine/scene/Node.h"
 
 namespace rt::gl {
@@ -11,10 +12,23 @@ namespace {
 
 constexpr Vec4 Letterbox{0.133f, 0.188f, 0.29f, 1};
 
-bool DrawsInSoftware() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                               [&](const char* known) { return name.find(known) != name.npos; });
+std::string TextOf(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+/// Asks the driver of the current context, and tells the rest of the game.
+const GraphicsFacts& ReadGraphicsFacts() {
+    GraphicsFacts facts{.Vendor = TextOf(GL_VENDOR),
+                        .Renderer = TextOf(GL_RENDERER),
+                        .Version = TextOf(GL_VERSION),
+                        .ShadingLanguage = TextOf(GL_SHADING_LANGUAGE_VERSION)};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.MaxTextureSize);
+    glGetIntegerv(GL_MAX_SAMPLES, &facts.MaxSamples);
+    facts.IsSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                                           [&](const char* known) { return facts.Renderer.find(known) != std::string::npos; });
+    GraphicsFacts::Set(std::move(facts));
+    return GraphicsFacts::Current();
 }
 
 bool HoldsFrameBack(const Camera& camera) {
@@ -35,7 +49,7 @@ void Blank(GLuint framebuffer, Vec4 color) {
 
 }  // namespace
 
-Renderer::Renderer() : Quality(DrawsInSoftware() ? RenderQuality::Fast() : RenderQuality::Best()) {
+Renderer::Renderer() : Quality(ReadGraphicsFacts().IsSoftware ? RenderQuality::Fast() : RenderQuality::Best()) {
     glGetIntegerv(GL_MAX_SAMPLES, &_mostSamples);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
