@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/Game.h"
+#include "content/KeysInCode.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
@@ -131,6 +132,24 @@ TEST_F(ContentTest, EveryLanguageHasTheSameKeysAndPlaceholders) {
     }
     for (const auto& [key, text] : ReadDictionary("Assets/GameUniversalAssets/Configs/DefaultDictionary.xml"))
         EXPECT_FALSE(english.contains(key)) << key << " is built in";
+}
+
+TEST_F(ContentTest, EveryKeyThatTheCodeNamesIsInEveryLanguage) {
+    const auto keys = KeysInCode(Assets::FileOf("Assets/").parent_path().parent_path() / "src");
+    // Named directly, through a constant and a function that passes it on, and through a member.
+    ASSERT_TRUE(keys.contains("Code26") && keys.contains("RACEING") && keys.contains("Code25")) << "the scan misses";
+    pugi::xml_document builtIn;
+    ASSERT_TRUE(builtIn.load_string(Assets::ReadBytes("Assets/GameUniversalAssets/Configs/DefaultDictionary.xml").c_str()));
+    for (const auto& language : std::filesystem::directory_iterator(Assets::FileOf("Assets/GameUniversalAssets/Localization"))) {
+        const std::string name = language.path().filename();
+        const Dictionary dictionary = DictionaryOf(name);
+        const pugi::xml_node builtInOfLanguage =
+            builtIn.child("Dictionaries").find_child_by_attribute("Dictionary", "Language", name.c_str());
+        for (const auto& [key, file] : keys) {
+            const bool isBuiltIn = builtInOfLanguage.find_child_by_attribute("String", "Key", key.c_str());
+            EXPECT_TRUE(dictionary.contains(key) || isBuiltIn) << file << " names " << key << ", which " << name << " lacks";
+        }
+    }
 }
 
 TEST_F(ContentTest, EveryWordOnAFormOrABlockIsADictionaryKey) {
