@@ -12,6 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/SpriteAtlas.h"
+#include "framework/base/TextUtility.h"
 #include "support/EngineTest.h"
 
 namespace rt {
@@ -162,6 +163,25 @@ TEST_F(ContentTest, EveryWordOnAFormOrABlockIsADictionaryKey) {
             const auto text = value.get<std::string>();
             EXPECT_TRUE(!HasWord(text) || english.contains(text) || text == "Rattletrap") << path << " says " << text;
         });
+    }
+}
+
+TEST_F(ContentTest, EveryTitleAndDescriptionInATableIsADictionaryKey) {
+    const Dictionary english = DictionaryOf("English");
+    for (const std::string& path : AssetsOf({".txt"})) {
+        if (path.find("/DataTables/") == path.npos) continue;
+        std::vector<std::string> columns;
+        const std::string text = Assets::ReadBytes(path);
+        for (std::string_view line : TextUtility::Split(text, '\n')) {
+            line = TextUtility::Trim(line, "\r");
+            const auto cells = TextUtility::Split(line, '\t');
+            if (line.starts_with("#\tId")) columns.assign(cells.begin(), cells.end());
+            if (line.starts_with('#')) continue;
+            for (std::size_t at = 0; at < cells.size() && at < columns.size(); ++at) {
+                if (columns[at] != "Title" && columns[at] != "Desc") continue;
+                EXPECT_TRUE(english.contains(std::string(cells[at]))) << path << " says " << cells[at] << " in " << columns[at];
+            }
+        }
     }
 }
 

@@ -91,7 +91,7 @@ Sequence GuideForm::BeginPress(Vec2 screenPos, float touchDuration) {
     return loop;
 }
 
-void GuideForm::PlayFingerTouchAnim(Vec2 clickScreenPos) {
+void GuideForm::PlayFingerTouchAnim(Vec2 clickScreenPos, Vec3 /*startScaleValue*/, Vec3 /*endScaleValue*/) {
     Sequence loop = BeginPress(clickScreenPos, TapTime);
     const float room = ViewPoint(clickScreenPos).y - ViewPoint(Vec2(clickScreenPos.x, 1)).y;
     if (room < HandLength) rectTrsFingerRoot->SetLocalRotation(FromEuler(HandFromAbove));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/tween/Tween.h"
+#include "shell/guide/GuideFinger.h"
 #include "shell/ui/FormBase.h"
 
 namespace rt {
@@ -22,7 +23,9 @@ public:
     /// 0 turns the mask on, anything else off.
     void SetGuideMaskMode(int modeType);
 
-    void PlayFingerTouchAnim(Vec2 clickScreenPos);
+    /// Taps there over and over. Whatever the two scales, the finger presses to `GuideFinger::PressedScale` and lifts to 1:
+    /// every tutorial step taps alike.
+    void PlayFingerTouchAnim(Vec2 clickScreenPos, Vec3 startScaleValue = Vec3(1), Vec3 endScaleValue = GuideFinger::PressedScale);
     void PlayFingerTouchDragAnim(Vec2 startScreenPos, Vec2 endScreenPos, float touchDuration = 0.35f, float dragDuration = 0.8f);
     /// Moves without pressing.
     void PlayFingerDragAnim(Vec2 startScreenPos, Vec2 endScreenPos, float duration);
