@@ -137,8 +137,9 @@ TEST_F(ContentTest, EveryLanguageHasTheSameKeysAndPlaceholders) {
 
 TEST_F(ContentTest, EveryKeyThatTheCodeNamesIsInEveryLanguage) {
     const auto keys = KeysInCode(Assets::FileOf("Assets/").parent_path().parent_path() / "src");
-    // Named directly, through a constant and a function that passes it on, and through a member.
-    ASSERT_TRUE(keys.contains("Code26") && keys.contains("RACEING") && keys.contains("Code25")) << "the scan misses";
+    // Named directly, through a constant and a function that passes it on, through a member, and in lists of values.
+    for (const char* key : {"Code26", "RACEING", "Code25", "LackMainbody", "MaxSpeed"})
+        ASSERT_TRUE(keys.contains(key)) << "the scan misses " << key;
     pugi::xml_document builtIn;
     ASSERT_TRUE(builtIn.load_string(Assets::ReadBytes("Assets/GameUniversalAssets/Configs/DefaultDictionary.xml").c_str()));
     for (const auto& language : std::filesystem::directory_iterator(Assets::FileOf("Assets/GameUniversalAssets/Localization"))) {

@@ -107,6 +107,32 @@ private:
         return values;
     }
 
+    /// The literals given to a text member of a structure of this file in lists of its values without member names:
+    /// `Part{Kind, "Key"}`, and a bare `{"Key", ...}` when the member comes first.
+    static std::vector<std::string> ListedValuesOf(std::string_view code, std::string_view member) {
+        std::vector<std::string> values;
+        std::size_t declared = code.npos;
+        for (const std::string_view type : {"const char* ", "std::string_view ", "std::string "}) {
+            declared = std::min(declared, code.find(fmt::format("{}{};", type, member)));
+        }
+        const std::size_t structure = declared == code.npos ? code.npos : code.rfind("struct ", declared);
+        if (structure == code.npos) return values;
+        const std::size_t body = code.find('{', structure);
+        if (body == code.npos || body > declared) return values;
+        const std::string name(Trim(code.substr(structure + 7, body - structure - 7)));
+        const auto index = static_cast<std::size_t>(
+            std::count(code.begin() + static_cast<std::ptrdiff_t>(body), code.begin() + static_cast<std::ptrdiff_t>(declared), ';'));
+        for (std::size_t at = code.find('{'); at != code.npos; at = code.find('{', at + 1)) {
+            const bool named = at >= name.size() && code.substr(at - name.size(), name.size()) == name;
+            if (!named && (index != 0 || !Trim(code.substr(at + 1)).starts_with('"'))) continue;
+            const auto arguments = Arguments(code, at);
+            if (index >= arguments.size()) continue;
+            const auto literals = Literals(arguments[index]);
+            if (Trim(arguments[index]).starts_with('"') && !literals.empty()) values.push_back(literals.front());
+        }
+        return values;
+    }
+
     /// The name of the function whose parameter list, before `at`, declares the `std::string_view` parameter, and its place.
     static std::optional<std::pair<std::string, std::size_t>> ParameterOf(std::string_view code, std::size_t at,
                                                                           std::string_view parameter) {
@@ -158,6 +184,7 @@ private:
                 std::vector<std::string> keys = Literals(argument);
                 const std::string_view name = TrailingName(argument);
                 if (keys.empty() && !name.empty() && !ParameterOf(code, at, name)) keys = ValuesOf(name);
+                if (keys.empty() && !name.empty()) keys = ListedValuesOf(code, name);
                 for (const std::string& key : keys) _keys.emplace(key, path.string());
             }
         }
