@@ -26,7 +26,7 @@ public:
     virtual std::type_index RowType() const = 0;
 
 private:
-    /// Reads the lines or rows that `parseRows` hands out, which returns how many it has started.
+    /// Runs `parseRows`, which counts in its argument the rows it has begun, so that a fault can name its row.
     void Fill(const std::function<void(int& rowNumber)>& parseRows);
     virtual void AddRow(int id, DataRowReader& cells) = 0;
     virtual void AddBinaryRow(int id, std::span<const std::byte> columns) = 0;

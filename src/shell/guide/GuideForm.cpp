@@ -172,8 +172,8 @@ void GuideForm::ClearCachedAnim() {
     ClearHintAnim();
 }
 
-Vec3 GuideForm::CalLocalPos(const RectTransform& from, Vec3 fromLocalPos) const {
-    return guideImg->GetNode().InverseTransformPoint(from.GetNode().TransformPoint(fromLocalPos));
+Vec3 GuideForm::CalLocalPos(const RectTransform& fromRectTransform, Vec3 fromLocalPos) const {
+    return guideImg->GetNode().InverseTransformPoint(fromRectTransform.GetNode().TransformPoint(fromLocalPos));
 }
 
 Vec2 GuideForm::ScreenPosToViewLocalPos(Vec2 screenPos) const { return rectTrsNode->ScreenToLocal(screenPos).value_or(OffScreen); }

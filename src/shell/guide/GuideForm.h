@@ -52,7 +52,7 @@ public:
     void ClearCachedAnim();
 
     /// A point of another rectangle's own space, in the overlay's.
-    Vec3 CalLocalPos(const RectTransform& from, Vec3 fromLocalPos) const;
+    Vec3 CalLocalPos(const RectTransform& fromRectTransform, Vec3 fromLocalPos) const;
     /// Far off screen when the point cannot be placed.
     Vec2 ScreenPosToViewLocalPos(Vec2 screenPos) const;
     Vec2 WorldPosToViewLocalPos(Vec3 worldPos, const Camera& useCamera) const;
