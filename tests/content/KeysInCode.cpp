@@ -101,7 +101,7 @@ private:
                 const std::size_t lineStart = code.rfind('\n', at) + 1;
                 const std::string_view before = std::string_view(code).substr(lineStart, at - lineStart);
                 if (before.find("constexpr") == before.npos && !(at > 0 && code[at - 1] == '.')) continue;
-                values.push_back(Literals(Trim(Trim(rest).substr(1)))[0]);
+                if (const auto literals = Literals(Trim(rest).substr(1)); !literals.empty()) values.push_back(literals.front());
             }
         }
         return values;
