@@ -138,6 +138,25 @@ TEST_F(ShellBases, MusicCrossFadesAndTheEngineGroupFollowsTheSavedEffectsSwitch)
     EXPECT_FALSE(sound.GetVoice(first) || sound.GetVoice(second));
 }
 
+TEST_F(ShellBases, TheEngineLoopCrossFadesAndOnlyTheLastIsRemembered) {
+    using Sounds = UniversalSoundExtension;
+    auto& sound = The<SoundComponent>();
+    Sounds::CloseCarEngine(sound, 0);  // with nothing playing, nothing happens
+    Sounds::PlayCarEngine(sound, false, 0.5f);
+    constexpr int Idle = 1, Moving = 2;  // the component's serial ids count from 1
+    Seconds(1);
+    ASSERT_NEAR(sound.GetVoice(Idle)->Gain(), 1, 0.02f);
+    Sounds::PlayCarEngine(sound, true, 0.5f);
+    Seconds(0.25f);
+    EXPECT_NEAR(sound.GetVoice(Idle)->Gain(), 0.5f, 0.05f);
+    EXPECT_NEAR(sound.GetVoice(Moving)->Gain(), 0.5f, 0.05f);
+    Seconds(0.5f);
+    EXPECT_FALSE(sound.GetVoice(Idle));
+    Sounds::CloseCarEngine(sound, 0);
+    Frames(1);
+    EXPECT_FALSE(sound.GetVoice(Moving));
+}
+
 enum class Gear { Park, Drive, Fly };
 
 struct GearState : VyFSMState<std::string, Gear> {
