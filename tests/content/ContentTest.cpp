@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/Game.h"
+#include "content/KeysInCode.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/SpriteAtlas.h"
+#include "framework/base/TextUtility.h"
 #include "support/EngineTest.h"
 
 namespace rt {
@@ -133,6 +135,25 @@ TEST_F(ContentTest, EveryLanguageHasTheSameKeysAndPlaceholders) {
         EXPECT_FALSE(english.contains(key)) << key << " is built in";
 }
 
+TEST_F(ContentTest, EveryKeyThatTheCodeNamesIsInEveryLanguage) {
+    const auto keys = KeysInCode(Assets::FileOf("Assets/").parent_path().parent_path() / "src");
+    // Named directly, through a constant and a function that passes it on, through a member, and in lists of values.
+    for (const char* key : {"Code26", "RACEING", "Code25", "LackMainbody", "MaxSpeed"})
+        ASSERT_TRUE(keys.contains(key)) << "the scan misses " << key;
+    pugi::xml_document builtIn;
+    ASSERT_TRUE(builtIn.load_string(Assets::ReadBytes("Assets/GameUniversalAssets/Configs/DefaultDictionary.xml").c_str()));
+    for (const auto& language : std::filesystem::directory_iterator(Assets::FileOf("Assets/GameUniversalAssets/Localization"))) {
+        const std::string name = language.path().filename();
+        const Dictionary dictionary = DictionaryOf(name);
+        const pugi::xml_node builtInOfLanguage =
+            builtIn.child("Dictionaries").find_child_by_attribute("Dictionary", "Language", name.c_str());
+        for (const auto& [key, file] : keys) {
+            const bool isBuiltIn = builtInOfLanguage.find_child_by_attribute("String", "Key", key.c_str());
+            EXPECT_TRUE(dictionary.contains(key) || isBuiltIn) << file << " names " << key << ", which " << name << " lacks";
+        }
+    }
+}
+
 TEST_F(ContentTest, EveryWordOnAFormOrABlockIsADictionaryKey) {
     const Dictionary english = DictionaryOf("English");
     for (const std::string& path : DataAssets()) {
@@ -143,6 +164,25 @@ TEST_F(ContentTest, EveryWordOnAFormOrABlockIsADictionaryKey) {
             const auto text = value.get<std::string>();
             EXPECT_TRUE(!HasWord(text) || english.contains(text) || text == "Rattletrap") << path << " says " << text;
         });
+    }
+}
+
+TEST_F(ContentTest, EveryTitleAndDescriptionInATableIsADictionaryKey) {
+    const Dictionary english = DictionaryOf("English");
+    for (const std::string& path : AssetsOf({".txt"})) {
+        if (path.find("/DataTables/") == path.npos) continue;
+        std::vector<std::string> columns;
+        const std::string text = Assets::ReadBytes(path);
+        for (std::string_view line : TextUtility::Split(text, '\n')) {
+            line = TextUtility::Trim(line, "\r");
+            const auto cells = TextUtility::Split(line, '\t');
+            if (line.starts_with("#\tId")) columns.assign(cells.begin(), cells.end());
+            if (line.starts_with('#')) continue;
+            for (std::size_t at = 0; at < cells.size() && at < columns.size(); ++at) {
+                if (columns[at] != "Title" && columns[at] != "Desc") continue;
+                EXPECT_TRUE(english.contains(std::string(cells[at]))) << path << " says " << cells[at] << " in " << columns[at];
+            }
+        }
     }
 }
 

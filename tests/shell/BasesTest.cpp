@@ -58,6 +58,45 @@ TEST_F(ShellBases, AFaultyRowFailsTheWholeTable) {
     }
 }
 
+/// Rows of the binary form: an id and a length, each 32 bits little-endian, then that many bytes.
+std::string BinaryRows(std::initializer_list<std::pair<int, std::string>> rows) {
+    std::string bytes;
+    const auto put = [&](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((value >> shift) & 0xFF);
+    };
+    for (const auto& [id, columns] : rows) {
+        put(static_cast<std::uint32_t>(id));
+        put(static_cast<std::uint32_t>(columns.size()));
+        bytes += columns;
+    }
+    return bytes;
+}
+
+TEST_F(ShellBases, ABinaryTableGivesItsRowsTheirIdsAndDefaults) {
+    Assets::Mount("Assets/T.bytes", BinaryRows({{7,
+                                                 "\x05"
+                                                 "Click"},
+                                                {-2, ""}}));
+    ASSERT_EQ(LoadTable("UISound", "Assets/T.bytes"), "ok");
+    const auto row = tables.GetDataRow<DRUISound>(7);
+    ASSERT_TRUE(row && tables.GetDataRow<DRUISound>(-2));
+    EXPECT_EQ(row->AssetName, "");
+    EXPECT_EQ(row->Volume, 1);
+
+    const std::string whole = BinaryRows({{1, "ab"}, {2, "cd"}});
+    const std::pair<std::string, std::string> faults[] = {
+        {whole.substr(0, whole.size() - 1), "row 2: it is cut off"},
+        {whole.substr(0, 13), "row 2: it is cut off"},
+        {BinaryRows({{1, ""}, {1, ""}}), "row 2: its id is used twice"},
+        {BinaryRows({{1, ""}}) + std::string("\x02\0\0\0\xFF\xFF\xFF\xFF", 8), "row 2: it is cut off"},
+    };
+    for (const auto& [bytes, error] : faults) {
+        Assets::Mount("Assets/T.bytes", bytes);
+        EXPECT_EQ(LoadTable("UISound", "Assets/T.bytes"), error);
+        EXPECT_FALSE(tables.GetDataRow<DRUISound>(1));
+    }
+}
+
 TEST_F(ShellBases, AConfigurationAssetIsAnnouncedLaterAlsoFromTheCacheAndAFailureIsLogged) {
     struct Tuning : Asset {};
     Assets::Mount("Assets/Tuning.asset", "{}");
@@ -99,6 +138,25 @@ TEST_F(ShellBases, MusicCrossFadesAndTheEngineGroupFollowsTheSavedEffectsSwitch)
     EXPECT_FALSE(sound.GetVoice(first) || sound.GetVoice(second));
 }
 
+TEST_F(ShellBases, TheEngineLoopCrossFadesAndOnlyTheLastIsRemembered) {
+    using Sounds = UniversalSoundExtension;
+    auto& sound = The<SoundComponent>();
+    Sounds::CloseCarEngine(sound, 0);  // with nothing playing, nothing happens
+    Sounds::PlayCarEngine(sound, false, 0.5f);
+    constexpr int Idle = 1, Moving = 2;  // the component's serial ids count from 1
+    Seconds(1);
+    ASSERT_NEAR(sound.GetVoice(Idle)->Gain(), 1, 0.02f);
+    Sounds::PlayCarEngine(sound, true, 0.5f);
+    Seconds(0.25f);
+    EXPECT_NEAR(sound.GetVoice(Idle)->Gain(), 0.5f, 0.05f);
+    EXPECT_NEAR(sound.GetVoice(Moving)->Gain(), 0.5f, 0.05f);
+    Seconds(0.5f);
+    EXPECT_FALSE(sound.GetVoice(Idle));
+    Sounds::CloseCarEngine(sound, 0);
+    Frames(1);
+    EXPECT_FALSE(sound.GetVoice(Moving));
+}
+
 enum class Gear { Park, Drive, Fly };
 
 struct GearState : VyFSMState<std::string, Gear> {
@@ -112,10 +170,22 @@ struct GearState : VyFSMState<std::string, Gear> {
     Subscription _brake;
 };
 
+/// Counts every call that a machine makes of it.
+struct CountedState : VyFSMState<std::string, Gear> {
+    using VyFSMState::VyFSMState;
+    void OnEnter() override { ++calls; }
+    void OnUpdate(float) override { ++calls; }
+    void OnExit(bool) override { ++calls; }
+    void OnDestroy() override { ++calls; }
+    int calls = 0;
+};
+
 TEST_F(ShellBases, TheKeyedMachineReentersRefusesUnknownKeysAndMayBeShutDownByAHandler) {
     Time::SimulateWallClock({});
     std::string trace;
     VyFSM<std::string, Gear> gearbox(trace);
+    CountedState global(true);  // a global state is only kept, never run
+    gearbox.SetCurrentGlobalState(&global);
     gearbox.AddState<GearState>(Gear::Park);
     gearbox.AddState<GearState>(Gear::Drive);
     gearbox.AddState<GearState>(Gear::Drive);
@@ -133,6 +203,7 @@ TEST_F(ShellBases, TheKeyedMachineReentersRefusesUnknownKeysAndMayBeShutDownByAH
     gearbox.Update(1);
     EXPECT_EQ(trace, "enter exit enter exit enter shutdown ");
     EXPECT_FALSE(gearbox.IsContainState(Gear::Park));
+    EXPECT_EQ(global.calls, 0);
 }
 
 struct Manager : SceneSingleton<Manager> {};

@@ -147,6 +147,21 @@ TEST_F(Forms, TheTutorialFingerDragsOverAndOver) {
     }
 }
 
+TEST_F(Forms, TheTutorialFingerTapsAlikeWhateverScalesItIsGiven) {
+    auto& guide = Open<GuideForm>(UIFormId::GuideForm);
+    const Node& hand = Part(guide, "Hand").GetNode();
+    const Vec2 point{500, 300};
+    guide.PlayFingerTouchAnim(point, Vec3(1), Vec3(1.2f, 1.2f, 1));
+    for (int loop = 0; loop < 2; ++loop) {
+        Seconds(0.36f);
+        EXPECT_LT(glm::distance(Part(guide, "Hand").ScreenPosition(), point), 1);
+        EXPECT_FLOAT_EQ(hand.LocalScale().x, 0.8f);
+        Seconds(0.55f);
+        EXPECT_FLOAT_EQ(hand.LocalScale().x, 1);
+        Seconds(0.19f);
+    }
+}
+
 TEST_F(Forms, AHeldButtonRepeatsUntilThePressEndsInAnyWay) {
     Node& node = SpawnControl(R"("VyButton": {"UseAutoClick": true})");
     auto& button = *node.Get<VyButton>();

@@ -48,11 +48,17 @@ std::string ReadinessFlags(const AdComponent& ad) {
         ad.insertAdState, ad.bannerState);
 }
 
-void GoToRaceLevel(int level) {
+/// Null while no race runs, before the race record has loaded.
+VyRace::GameFsm* RaceFlow() {
     const auto* progress = VyRace::GameProgressMgr::TryInstance();
-    if (!progress || !progress->Fsm || level == GameLuncherEntry::UserRacing->GetUILevelId()) return;
+    return progress && GameLuncherEntry::UserRacing->IsLoaded() ? progress->Fsm.get() : nullptr;
+}
+
+void GoToRaceLevel(int level) {
+    VyRace::GameFsm* flow = RaceFlow();
+    if (!flow || level == GameLuncherEntry::UserRacing->GetUILevelId()) return;
     GameLuncherEntry::UserRacing->SetNewLevelId(level);
-    progress->Fsm->ChangeState(VyRace::GameFsmState::GameFsmStateUnloadLevel);
+    flow->ChangeState(VyRace::GameFsmState::GameFsmStateUnloadLevel);
 }
 
 void GoToCombatLevel(int level) {
@@ -141,6 +147,7 @@ void SetGMForm::InitGM() {
 
 void SetGMForm::InitRace() {
     _btnToPreLv->Clicked.Listen(*this, [] {
+        if (!RaceFlow()) return;
         const int previous = GameLuncherEntry::UserRacing->GetUILevelId() - 1;
         if (previous < 1) return GMShowDialog(BadLevel);
         GoToRaceLevel(previous);

@@ -10,11 +10,13 @@
 #include "combat/guide/GameGuideMgr.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
+#include "framework/data/DataTableComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/fsm/FsmComponent.h"
 #include "sdk/ABTestManager.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/records/UniversalUserComponent.h"
+#include "shell/tables/UniversalRows.h"
 
 namespace rt::Combat {
 
@@ -65,5 +67,7 @@ void CombatGameCoreMgr::ExitFightScene(ExitSource exitSource) {
 bool CombatGameCoreMgr::IsInBuildStep() const { return mCoreStepFsm && dynamic_cast<CombatCoreStepBuild*>(mCoreStepFsm->CurrentState()); }
 
 bool CombatGameCoreMgr::IsInGuiding() const { return mGuideMgr && mGuideMgr->IsInGuiding(); }
+
+std::shared_ptr<const DRConstant> CombatGameCoreMgr::ConstantData() { return GameLuncherEntry::DataTable->GetDataRow<DRConstant>(1); }
 
 }  // namespace rt::Combat

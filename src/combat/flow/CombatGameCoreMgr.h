@@ -9,6 +9,10 @@
 #include "framework/fsm/Fsm.h"
 #include "shell/util/SingleTon.h"
 
+namespace rt {
+struct DRConstant;
+}
+
 namespace rt::Combat {
 
 class GameGuideMgr;
@@ -46,6 +50,8 @@ public:
     /// Null outside the mode.
     GameGuideMgr* GuideMgr() const { return mGuideMgr.get(); }
     bool IsInGuiding() const;
+    /// The game-wide constants: row 1 of the shared table, or null before it has loaded.
+    static std::shared_ptr<const DRConstant> ConstantData();
 
     /// Builds the part levels from the record and the table.
     void InitCarPartLvData();

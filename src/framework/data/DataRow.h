@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +35,10 @@ private:
 /// It may also add `static void Validate(const DataTable<TRow>&)`, which throws `DataTableError` to refuse a whole table.
 struct DataRow {
     int Id = 0;
+
+    /// Reads the columns of a row of the binary form, whose id is already set; false refuses the row. The game's tables
+    /// are all written as text, so its rows read nothing here and keep the defaults of their columns.
+    bool ParseBinary(std::span<const std::byte> /*columns*/) { return true; }
 };
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <ranges>
@@ -19,10 +20,16 @@ public:
 
     /// Replaces the rows by those of the text. A fault throws `DataTableError` and leaves the table empty.
     void Parse(std::string_view text);
+    /// The same for the binary form: rows one after another, each a little-endian 32-bit id, a 32-bit length and that
+    /// many bytes of columns.
+    void ParseBinary(std::span<const std::byte> bytes);
     virtual std::type_index RowType() const = 0;
 
 private:
+    /// Runs `parseRows`, which counts in its argument the rows it has begun, so that a fault can name its row.
+    void Fill(const std::function<void(int& rowNumber)>& parseRows);
     virtual void AddRow(int id, DataRowReader& cells) = 0;
+    virtual void AddBinaryRow(int id, std::span<const std::byte> columns) = 0;
     virtual void Validate() const = 0;
     virtual void Clear() = 0;
 };
@@ -48,7 +55,16 @@ private:
         auto row = std::make_shared<TRow>();
         row->Id = id;
         row->Parse(cells);
-        if (!_rows.emplace(id, row).second) throw DataTableError("its id is used twice");
+        Keep(std::move(row));
+    }
+    void AddBinaryRow(int id, std::span<const std::byte> columns) override {
+        auto row = std::make_shared<TRow>();
+        row->Id = id;
+        if (!row->ParseBinary(columns)) throw DataTableError("its columns can not be read");
+        Keep(std::move(row));
+    }
+    void Keep(std::shared_ptr<TRow> row) {
+        if (!_rows.emplace(row->Id, row).second) throw DataTableError("its id is used twice");
         _written.push_back(std::move(row));
     }
     void Validate() const override {

@@ -8,9 +8,12 @@ void DataTableComponent::LoadDataTable(std::shared_ptr<DataTableBase> table, con
                                        int priority, Requester userData) {
     _tables.insert_or_assign({table->RowType(), name}, table);
     Require<ResourceComponent>().ReadData<LoadDataTableSuccessEventArgs, LoadDataTableFailureEventArgs>(
-        assetName, priority, userData, [table](std::string_view text) -> std::string {
+        assetName, priority, userData, [table, isBinary = assetName.ends_with(BinaryEnding)](std::string_view text) -> std::string {
             try {
-                table->Parse(text);
+                if (isBinary)
+                    table->ParseBinary(std::as_bytes(std::span(text)));
+                else
+                    table->Parse(text);
                 return {};
             } catch (const DataTableError& error) {
                 return error.what();

@@ -29,7 +29,11 @@ public:
         return table ? table->GetDataRow(id) : nullptr;
     }
 
-    /// Adds an empty table and fills it from a text asset. Ends in `LoadDataTableSuccessEventArgs` or its failure twin.
+    /// An asset with this ending holds a table in binary form.
+    static constexpr std::string_view BinaryEnding = ".bytes";
+
+    /// Adds an empty table and fills it from a text asset, or from a binary one. Ends in `LoadDataTableSuccessEventArgs`
+    /// or its failure twin.
     void LoadDataTable(std::shared_ptr<DataTableBase> table, const std::string& name, const std::string& assetName, int priority,
                        Requester userData);
     void DestroyDataTable(std::type_index rowType, const std::string& name) { _tables.erase({rowType, name}); }

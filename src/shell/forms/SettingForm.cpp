@@ -45,9 +45,11 @@ void SettingForm::Describe(Fields& fields) {
     fields.Required("BtnSexGirl", _btnSexGirl);
     fields.Required("CountryScrollRect", _countryScrollRect);
     fields.Required("CountryScrollContent", _countryScrollContent);
+    fields("BtnGm", mBtnGm);
 }
 
 void SettingForm::OnInit(const std::any& userData) {
+    ClearListener();
     FormBase::OnInit(userData);
     _closeBtn->Clicked.Listen(*this, [this] { CloseClick(); });
     _bgmViewCtrl->OnClickBtnAction = [this] { MusicToggle(); };
@@ -71,6 +73,13 @@ void SettingForm::OnOpen(const std::any& userData) {
 void SettingForm::OnClose(bool) {
     _roleNameInput->EndEdit();
     GameLuncherEntry::UserUniversal->PickArchiveData();
+}
+
+void SettingForm::ClearListener() {
+    _roleNameInput->EditEnded.Clear();
+    for (const Handle<Button>& button : {_btnSexBoy, _btnSexGirl, mBtnGm}) {
+        if (button) button->Clicked.Clear();
+    }
 }
 
 void SettingForm::InitToggle() {

@@ -24,6 +24,8 @@ private:
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown) override;
 
+    /// Drops whatever else listens to the name, the two sexes and the testers' button.
+    void ClearListener();
     void InitToggle();
     void MusicToggle();
     void SoundToggled();
@@ -45,6 +47,7 @@ private:
     Handle<Button> _btnSexGirl;
     Handle<ScrollView> _countryScrollRect;
     Handle<Node> _countryScrollContent;  ///< its first child is the model of a country button, whose first child is its marker
+    Handle<Button> mBtnGm;               ///< a testers' button that a template may carry; it is silenced, and does nothing
 
     Handle<Node> _regionMarker;  ///< the one that is showing, if any
     std::vector<Subscription> _countryClicks;

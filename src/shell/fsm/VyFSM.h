@@ -14,6 +14,9 @@ namespace rt {
 
 /// A state machine that its owner drives by hand, with states keyed by an enumeration and numbered events that only the
 /// current state hears. Its states live as long as it does, so one of them may shut it down; none may destroy it.
+///
+/// Beside its states a machine has room for global states and a current global one. No machine of the game has any: the
+/// machine neither adds nor runs them, and only empties that map when it shuts down.
 template <class TOwner, class TKey>
 class VyFSM {
 public:
@@ -62,6 +65,7 @@ public:
         if (std::exchange(_shutDown, true)) return;
         if (_current) Hooks(*_current).Exit(true);
         for (auto& [key, state] : _states) Hooks(*state).Destroy();
+        _globalStates.clear();
         _data.clear();
     }
 
@@ -86,15 +90,20 @@ public:
     State* CurrentState() const { return _current; }
     State* LastState() const { return _last; }
     TKey CurrentStateKey() const { return _currentKey; }
+    const std::map<TKey, std::unique_ptr<State>>& GlobalStates() const { return _globalStates; }
+    State* CurrentGlobalState() const { return _currentGlobal; }
+    void SetCurrentGlobalState(State* state) { _currentGlobal = state; }
 
 private:
     static VyFSMStateBase& Hooks(State& state) { return state; }
 
     TOwner& _owner;
     std::map<TKey, std::unique_ptr<State>> _states;
+    std::map<TKey, std::unique_ptr<State>> _globalStates;
     std::map<std::string, std::any> _data;
     State* _current = nullptr;
     State* _last = nullptr;
+    State* _currentGlobal = nullptr;
     TKey _currentKey{};
     bool _shutDown = false;
 };

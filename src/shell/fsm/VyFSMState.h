@@ -19,6 +19,8 @@ using VyMEventHandler = std::function<void(const std::any& data)>;
 /// The part of a `VyFSMState` that is the same for every owner and key: its hooks, handlers and times.
 class VyFSMStateBase {
 public:
+    VyFSMStateBase() = default;
+    explicit VyFSMStateBase(bool isGolbalState) : IsGolbalState(isGolbalState) {}
     virtual ~VyFSMStateBase() = default;
 
     /// Whole seconds of wall time: since entering while the state is current, else the length of its last stay.
@@ -27,6 +29,8 @@ public:
 
     std::chrono::system_clock::time_point EnterTime;
     std::chrono::system_clock::time_point ExitTime;
+    /// Marks a state meant for a machine's global states; the machine itself does not look at it.
+    bool IsGolbalState = false;
 
 protected:
     /// Once, when the state is added to its machine.
@@ -58,6 +62,9 @@ private:
 /// A state of a `VyFSM`. The machine keeps the times itself, so overrides need not call their base.
 template <class TOwner, class TKey>
 class VyFSMState : public VyFSMStateBase {
+public:
+    using VyFSMStateBase::VyFSMStateBase;
+
 protected:
     VyFSM<TOwner, TKey>& Machine() const { return *_cachedFsm; }
     TOwner& Owner() const { return _cachedFsm->Owner(); }

@@ -33,6 +33,7 @@ constexpr float ResultTime = 1;
 }  // namespace
 
 void GuideChangeModeForm::Describe(Fields& fields) {
+    fields.Required("TextContent", _textContent);
     fields.Required("BtnSure", _btnSure);
     fields.Required("ImageModeRace", _imageModeRace);
     fields.Required("TextModeRace", _textModeRace);

@@ -24,6 +24,7 @@ private:
     /// Puts everything at its start, with these dictionary keys on the upper and the lower badge.
     void ResetDisplay(std::string_view upperKey, std::string_view lowerKey);
 
+    Handle<Text> _textContent;  ///< what the demonstration shows, in words
     Handle<Button> _btnSure;
     Handle<Node> _imageModeRace;
     Handle<Text> _textModeRace;

@@ -91,7 +91,7 @@ Sequence GuideForm::BeginPress(Vec2 screenPos, float touchDuration) {
     return loop;
 }
 
-void GuideForm::PlayFingerTouchAnim(Vec2 clickScreenPos) {
+void GuideForm::PlayFingerTouchAnim(Vec2 clickScreenPos, Vec3 /*startScaleValue*/, Vec3 /*endScaleValue*/) {
     Sequence loop = BeginPress(clickScreenPos, TapTime);
     const float room = ViewPoint(clickScreenPos).y - ViewPoint(Vec2(clickScreenPos.x, 1)).y;
     if (room < HandLength) rectTrsFingerRoot->SetLocalRotation(FromEuler(HandFromAbove));
@@ -172,8 +172,8 @@ void GuideForm::ClearCachedAnim() {
     ClearHintAnim();
 }
 
-Vec3 GuideForm::CalLocalPos(const RectTransform& from, Vec3 fromLocalPos) const {
-    return guideImg->GetNode().InverseTransformPoint(from.GetNode().TransformPoint(fromLocalPos));
+Vec3 GuideForm::CalLocalPos(const RectTransform& fromRectTransform, Vec3 fromLocalPos) const {
+    return guideImg->GetNode().InverseTransformPoint(fromRectTransform.GetNode().TransformPoint(fromLocalPos));
 }
 
 Vec2 GuideForm::ScreenPosToViewLocalPos(Vec2 screenPos) const { return rectTrsNode->ScreenToLocal(screenPos).value_or(OffScreen); }

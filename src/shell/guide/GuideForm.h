@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/tween/Tween.h"
+#include "shell/guide/GuideFinger.h"
 #include "shell/ui/FormBase.h"
 
 namespace rt {
@@ -22,7 +23,9 @@ public:
     /// 0 turns the mask on, anything else off.
     void SetGuideMaskMode(int modeType);
 
-    void PlayFingerTouchAnim(Vec2 clickScreenPos);
+    /// Taps there over and over. Whatever the two scales, the finger presses to `GuideFinger::PressedScale` and lifts to 1:
+    /// every tutorial step taps alike.
+    void PlayFingerTouchAnim(Vec2 clickScreenPos, Vec3 startScaleValue = Vec3(1), Vec3 endScaleValue = GuideFinger::PressedScale);
     void PlayFingerTouchDragAnim(Vec2 startScreenPos, Vec2 endScreenPos, float touchDuration = 0.35f, float dragDuration = 0.8f);
     /// Moves without pressing.
     void PlayFingerDragAnim(Vec2 startScreenPos, Vec2 endScreenPos, float duration);
@@ -49,7 +52,7 @@ public:
     void ClearCachedAnim();
 
     /// A point of another rectangle's own space, in the overlay's.
-    Vec3 CalLocalPos(const RectTransform& from, Vec3 fromLocalPos) const;
+    Vec3 CalLocalPos(const RectTransform& fromRectTransform, Vec3 fromLocalPos) const;
     /// Far off screen when the point cannot be placed.
     Vec2 ScreenPosToViewLocalPos(Vec2 screenPos) const;
     Vec2 WorldPosToViewLocalPos(Vec3 worldPos, const Camera& useCamera) const;
