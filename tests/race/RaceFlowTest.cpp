@@ -6,8 +6,8 @@
 #include "race/flow/LevelSceneManager.h"
 #include "race/flow/LevelUnlockSystem.h"
 #include "race/flow/camera/CameraFollower.h"
-#include "race/flow/data/GameSetting.h"
-#include "race/flow/level/LevelReader.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/level/course/LevelReader.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::VyRace {

@@ -8,7 +8,7 @@
 #include "race/builder/car/CarBuilderEntity.h"
 #include "race/flow/AnalyticsLog.h"
 #include "race/flow/RaceEvents.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/hud/GameEmojiForm.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/ui/UniversalUIExtension.h"

@@ -3,8 +3,8 @@
 #include "race/builder/config/BlockSoKinds.h"
 #include "race/builder/config/CarProp.h"
 #include "race/flow/RaceEvents.h"
-#include "race/flow/data/DataTableExtensionRace.h"
-#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/data/tables/DataTableExtensionRace.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
 
 namespace rt::VyRace {

@@ -2,8 +2,8 @@
 #include "race/builder/car/AICarBuilderEntity.h"
 #include "race/flow/GameProgressMgr.h"
 #include "race/flow/camera/CameraFollower.h"
-#include "race/flow/data/GameSetting.h"
-#include "race/flow/level/LevelEnding.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/level/course/LevelEnding.h"
 
 namespace rt::VyRace {
 
