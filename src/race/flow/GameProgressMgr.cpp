@@ -107,7 +107,11 @@ void GameProgressMgr::ClearRacers() {
 
 void GameProgressMgr::UpdatePlayerRank() {
     if (_playerDataInGames.empty()) return;
-    std::ranges::sort(_playerDataInGames, std::greater(), [](const Racer& racer) { return racer->GetPosition().z; });
+    // A car that has fallen off the course is out of the race, however far along it fell.
+    std::ranges::sort(_playerDataInGames, std::greater(), [](const Racer& racer) {
+        const CarBuilderEntity* car = racer->Entity.Get();
+        return std::pair(car && !car->Fail(), racer->GetPosition().z);
+    });
     const Racer& leader = _playerDataInGames.front();
     if (CarBuilderEntity* car = leader->Entity.Get()) {
         FirstCarTransform = &car->GetCarBodyTransform();

@@ -65,7 +65,8 @@ void ProcedurePreloadRace::OnEnter() {
     }));
     _subscriptions.push_back(events.Subscribe<LoadDataTableFailureEventArgs>([this](const auto& event) {
         if (event.UserData == this)
-            Log::Error("Can not load data table '{0}' from '{0}' with error message '{1}'.", event.AssetName, event.ErrorMessage);
+            Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", event.AssetName, event.AssetName,
+                       event.ErrorMessage);
     }));
     _subscriptions.push_back(events.Subscribe<LoadSoSuccessEventArgs>([this](const auto& event) {
         if (event.UserData == this && _awaited.erase(event.SoAssetName)) Log::Info("Load So '{0}' OK.", event.SoAssetName);
