@@ -131,6 +131,7 @@ TEST_F(RaceFlow, ARivalThatFallsOffTheCourseDropsOutOfTheRaceAndOutOfSight) {
     ASSERT_TRUE(rival.Fail());
     progress.UpdatePlayerRank();
     EXPECT_TRUE(progress.AmIFirstRank);
+    EXPECT_EQ(progress.GetDistanceCarToPlayer(), 0);
 
     Race();
     Play({"expect flow GameFsmStateCompleteLevel"});

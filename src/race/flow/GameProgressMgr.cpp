@@ -124,6 +124,8 @@ void GameProgressMgr::UpdatePlayerRank() {
 
 float GameProgressMgr::GetDistanceCarToPlayer() const {
     if (!PlayerDataInGame || _aiDataInGames.empty()) return 0;
+    // A rival that has fallen off is behind nobody's mirror.
+    if (const CarBuilderEntity* rival = _aiDataInGames.front()->Entity.Get(); rival && rival->Fail()) return 0;
     return PlayerDataInGame->GetPosition().z - _aiDataInGames.front()->GetPosition().z;
 }
 
