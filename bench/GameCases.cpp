@@ -4,7 +4,7 @@
 #include "TimedGame.h"
 #include "race/flow/GameFsm.h"
 #include "race/flow/GameProgressMgr.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::bench {

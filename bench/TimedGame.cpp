@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Ui.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::bench {

@@ -1,13 +1,15 @@
+#include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "race/RaceTest.h"
+#include "race/builder/car/CarBuilderEntity.h"
 #include "race/flow/GameProgressMgr.h"
 #include "race/flow/LevelSceneManager.h"
 #include "race/flow/LevelUnlockSystem.h"
 #include "race/flow/camera/CameraFollower.h"
-#include "race/flow/data/GameSetting.h"
-#include "race/flow/level/LevelReader.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/level/course/LevelReader.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::VyRace {
@@ -114,6 +116,30 @@ TEST_F(RaceFlow, AStuckCarIsTowedToTheNextCheckpointButNotAfterTheRace) {
     GameProgressMgr::Instance().Fail();
     Play({"wait 3"});
     EXPECT_LT(PlayerZ(), checkpoint + 30);
+}
+
+TEST_F(RaceFlow, ARivalThatFallsOffTheCourseDropsOutOfTheRaceAndOutOfSight) {
+    StartAt(LevelCount + 1);
+    LineUp();
+    GameProgressMgr& progress = GameProgressMgr::Instance();
+    ASSERT_EQ(progress.AiDataInGames().size(), 1u);
+    CarBuilderEntity& rival = *progress.AiDataInGames().front()->Entity;
+    // Into the abyss under the course, well ahead of the player and still driving on.
+    rival.SetPosition({rival.GetPosition().x, -8, PlayerZ() + 60});
+    rival.GetCarRigidbody().SetVelocity({0, 0, 12});
+    Play({"wait 0.5"});
+    ASSERT_TRUE(rival.Fail());
+    progress.UpdatePlayerRank();
+    EXPECT_TRUE(progress.AmIFirstRank);
+    EXPECT_EQ(progress.GetDistanceCarToPlayer(), 0);
+
+    Race();
+    Play({"expect flow GameFsmStateCompleteLevel"});
+    EXPECT_TRUE(progress.AmIFirstRank);
+    const Vec3 held = rival.GetPosition();
+    EXPECT_GT(held.y, -60);
+    Play({"wait 2"});
+    EXPECT_EQ(rival.GetPosition(), held);
 }
 
 TEST_F(RaceFlow, LeavingTheModeTakesAllOfTheRaceAwayAndComingBackWorks) {

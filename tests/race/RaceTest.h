@@ -4,7 +4,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/storage/Storage.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "support/DriverTest.h"
 
 namespace rt::VyRace {

@@ -14,7 +14,7 @@
 #include "framework/data/SettingComponent.h"
 #include "race/flow/GameProgressMgr.h"
 #include "race/flow/camera/CameraSetting.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "sdk/ABTestManager.h"
 #include "shell/boot/ProcedureLaunch.h"
 #include "shell/forms/SelectModeForm.h"

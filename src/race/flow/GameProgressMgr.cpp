@@ -8,7 +8,7 @@
 #include "race/builder/car/CarBuilderEntity.h"
 #include "race/flow/AnalyticsLog.h"
 #include "race/flow/RaceEvents.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/hud/GameEmojiForm.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/ui/UniversalUIExtension.h"
@@ -107,7 +107,11 @@ void GameProgressMgr::ClearRacers() {
 
 void GameProgressMgr::UpdatePlayerRank() {
     if (_playerDataInGames.empty()) return;
-    std::ranges::sort(_playerDataInGames, std::greater(), [](const Racer& racer) { return racer->GetPosition().z; });
+    // A car that has fallen off the course is out of the race, however far along it fell.
+    std::ranges::sort(_playerDataInGames, std::greater(), [](const Racer& racer) {
+        const CarBuilderEntity* car = racer->Entity.Get();
+        return std::pair(car && !car->Fail(), racer->GetPosition().z);
+    });
     const Racer& leader = _playerDataInGames.front();
     if (CarBuilderEntity* car = leader->Entity.Get()) {
         FirstCarTransform = &car->GetCarBodyTransform();
@@ -120,6 +124,8 @@ void GameProgressMgr::UpdatePlayerRank() {
 
 float GameProgressMgr::GetDistanceCarToPlayer() const {
     if (!PlayerDataInGame || _aiDataInGames.empty()) return 0;
+    // A rival that has fallen off is behind nobody's mirror.
+    if (const CarBuilderEntity* rival = _aiDataInGames.front()->Entity.Get(); rival && rival->Fail()) return 0;
     return PlayerDataInGame->GetPosition().z - _aiDataInGames.front()->GetPosition().z;
 }
 

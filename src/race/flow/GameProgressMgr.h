@@ -51,7 +51,7 @@ public:
 
     /// Orders the racers by how far along the course they are.
     void UpdatePlayerRank();
-    /// The player's lead over the first AI car along z, in world units; 0 without either.
+    /// The player's lead over the first AI car along z, in world units; 0 without either, or once that car has fallen off.
     float GetDistanceCarToPlayer() const;
     /// In the order in which they registered.
     const std::vector<Racer>& AiDataInGames() const { return _aiDataInGames; }

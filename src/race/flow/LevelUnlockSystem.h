@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "race/flow/data/LevelRewardSo.h"
+#include "race/flow/data/assets/LevelRewardSo.h"
 
 namespace rt::VyRace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "race/builder/car/CarBuilderEntity.h"
-#include "race/flow/level/LevelReader.h"
+#include "race/flow/level/course/LevelReader.h"
 
 namespace rt::VyRace {
 

@@ -6,7 +6,7 @@
 #include "race/builder/placing/BlockBuildUseEntity.h"
 #include "race/builder/placing/BlockInstancer.h"
 #include "race/builder/placing/BlockPlacer.h"
-#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/assets/GameSetting.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
 
 namespace rt::VyRace {

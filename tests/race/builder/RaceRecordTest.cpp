@@ -3,8 +3,8 @@
 #include "race/builder/config/BlockSoKinds.h"
 #include "race/builder/config/CarProp.h"
 #include "race/flow/RaceEvents.h"
-#include "race/flow/data/DataTableExtensionRace.h"
-#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/data/tables/DataTableExtensionRace.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
 
 namespace rt::VyRace {
@@ -38,24 +38,26 @@ TEST_F(RaceRecord, ReadsBackWhatItWroteAndForgetsWhatWasNotSaved) {
 TEST_F(RaceRecord, IsBroughtIntoRangeOrSetAside) {
     struct Case {
         const char* Stored;
-        int UiLevel, LogicLevel, Carport;
+        int UiLevel, LogicLevel, Carport, LastCompleted;
     };
+    // What a record leaves out takes its default: the last completed level is -1, not 0.
     const Case cases[] = {
-        {R"({"UiLevelId":19,"LogicLevelId":40,"CurCarportIndex":3})", 19, 2, 3},
-        {R"({"UiLevelId":19,"LogicLevelId":5,"CurCarportIndex":4})", 19, 5, 0},
-        {R"({"UiLevelId":-3,"LogicLevelId":-4,"CurCarportIndex":-1})", 1, 0, 0},
-        {R"({"UiLevelId":9,"Blocks":)", 1, 0, 0},
+        {R"({"UiLevelId":19,"LogicLevelId":40,"CurCarportIndex":3,"LastComplatedLv":18})", 19, 2, 3, 18},
+        {R"({"UiLevelId":19,"LogicLevelId":5,"CurCarportIndex":4})", 19, 5, 0, -1},
+        {R"({"UiLevelId":-3,"LogicLevelId":-4,"CurCarportIndex":-1})", 1, 0, 0, -1},
+        {R"({"RestartCount":2})", 1, 0, 0, -1},
+        {R"({"UiLevelId":9,"Blocks":)", 1, 0, 0, -1},
     };
     AwaitBuildScreen();
     for (const Case& test : cases) {
         Storage::Settings().SetString(RaceUserComponent::SettingKey, test.Stored);
         Record().Init();
         const UserData& data = Record().Data();
-        EXPECT_EQ(std::tuple(data.UiLevelId, data.LogicLevelId, data.CurCarportIndex),
-                  std::tuple(test.UiLevel, test.LogicLevel, test.Carport))
+        EXPECT_EQ(std::tuple(data.UiLevelId, data.LogicLevelId, data.CurCarportIndex, data.LastComplatedLv),
+                  std::tuple(test.UiLevel, test.LogicLevel, test.Carport, test.LastCompleted))
             << test.Stored;
     }
-    EXPECT_EQ(Storage::Settings().GetString("Setting.RaceUserData.Unreadable"), cases[3].Stored);
+    EXPECT_EQ(Storage::Settings().GetString("Setting.RaceUserData.Unreadable"), cases[4].Stored);
 }
 
 TEST_F(RaceRecord, IsNotOverwrittenInARunThatNeverLoadedIt) {

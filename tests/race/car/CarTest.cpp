@@ -5,8 +5,8 @@
 #include "race/builder/car/items/MlTimeline.h"
 #include "race/builder/car/physics/ZevoBasicEffects.h"
 #include "race/builder/preview/PreviewCarCtrl.h"
-#include "race/flow/data/RaceUserComponent.h"
-#include "race/flow/level/LevelReader.h"
+#include "race/flow/data/record/RaceUserComponent.h"
+#include "race/flow/level/course/LevelReader.h"
 
 namespace rt::VyRace {
 namespace {

@@ -3,7 +3,7 @@
 #include "race/builder/car/AICarBuilderEntity.h"
 #include "race/builder/car/PlayerCarBuilderEntity.h"
 #include "race/flow/GameProgressMgr.h"
-#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/assets/GameSetting.h"
 #include "race/flow/entities/RaceEntityExtension.h"
 #include "shell/ShellTest.h"
 #include "support/PhysicsRigs.h"

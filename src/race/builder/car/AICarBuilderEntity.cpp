@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
-#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/assets/GameSetting.h"
 
 namespace rt::VyRace {
 

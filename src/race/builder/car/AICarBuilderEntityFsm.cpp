@@ -1,9 +1,10 @@
+#include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "race/builder/car/AICarBuilderEntity.h"
 #include "race/flow/GameProgressMgr.h"
 #include "race/flow/camera/CameraFollower.h"
-#include "race/flow/data/GameSetting.h"
-#include "race/flow/level/LevelEnding.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/level/course/LevelEnding.h"
 
 namespace rt::VyRace {
 
@@ -33,6 +34,7 @@ class AICarFsmStatePlay : public AICarState {
 
     void OnUpdate(float /*dt*/) override {
         UpdateSpeedControl();
+        if (Owner().Fail()) return ChangeState(AIKey::AICarFsmStateComplete);
         if (Owner().MotorStopped()) ChangeState(AIKey::AICarFsmStateEndingAnim);
     }
 
@@ -58,7 +60,28 @@ class AICarFsmStatePlay : public AICarState {
     }
 };
 
-class AICarFsmStateComplete : public AICarState {};
+/// The car has fallen off the course: its race is over, and once it is out of sight it stops falling.
+class AICarFsmStateComplete : public AICarState {
+    static constexpr float SightDepth = 20;  ///< world units below where it fell off
+
+    void OnEnter() override {
+        Owner().StopMotor();
+        _fellFrom = Owner().GetPosition().y;
+        _held = false;
+    }
+
+    void OnUpdate(float /*dt*/) override {
+        if (_held || Owner().GetPosition().y > _fellFrom - SightDepth) return;
+        _held = true;
+        Body& body = Owner().GetCarRigidbody();
+        body.SetKinematic(true);
+        body.SetVelocity(Vec3(0));
+        body.SetAngularVelocity(Vec3(0));
+    }
+
+    float _fellFrom = 0;
+    bool _held = false;
+};
 
 /// Keeps the car on its stage, which rises and opens its box when the opponent has won.
 class AICarFsmStateEndingAnim : public AICarState {

@@ -6,8 +6,8 @@
 #include "race/builder/car/CarCollectors.h"
 #include "race/flow/data/RaceAssetUtility.h"
 #include "race/flow/entities/RaceEntityExtension.h"
-#include "race/flow/level/LevelEnding.h"
-#include "race/flow/level/LevelReader.h"
+#include "race/flow/level/course/LevelEnding.h"
+#include "race/flow/level/course/LevelReader.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::VyRace {

@@ -2,10 +2,10 @@
 
 #include "race/builder/car/CarBuilderEntity.h"
 #include "race/flow/AnalyticsLog.h"
-#include "race/flow/data/GameSetting.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/flow/entities/RaceEntityExtension.h"
-#include "race/flow/level/Collectables.h"
+#include "race/flow/level/items/Collectables.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/sound/UniversalSoundExtension.h"
 

@@ -4,7 +4,7 @@
 #include "framework/event/EventComponent.h"
 #include "race/builder/car/CarBuilderEntity.h"
 #include "race/flow/GameProgressMgr.h"
-#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/assets/GameSetting.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::VyRace {

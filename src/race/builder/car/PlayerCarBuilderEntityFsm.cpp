@@ -1,7 +1,7 @@
 #include "framework/event/EventComponent.h"
 #include "race/builder/car/PlayerCarBuilderEntity.h"
 #include "race/flow/GameProgressMgr.h"
-#include "race/flow/level/LevelEnding.h"
+#include "race/flow/level/course/LevelEnding.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::VyRace {

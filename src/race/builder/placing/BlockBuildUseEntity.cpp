@@ -5,7 +5,7 @@
 #include "framework/entity/EntityComponent.h"
 #include "framework/event/EventComponent.h"
 #include "race/builder/placing/BlockPlacer.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/flow/entities/RaceEntityData.h"
 #include "race/ui/inventory/UIBlockDetailSystemDataChangedEvent.h"
 #include "shell/GameLuncherEntry.h"

@@ -4,7 +4,7 @@
 
 #include "framework/entity/EntityComponent.h"
 #include "race/builder/grid/SlotGrid.h"
-#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/assets/GameSetting.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::VyRace {

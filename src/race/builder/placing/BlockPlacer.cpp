@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "race/builder/grid/SlotGrid.h"
 #include "race/builder/grid/SlotGridCreator.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/guide/GameGuideCtrl.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
 #include "shell/GameLuncherEntry.h"

@@ -7,7 +7,7 @@
 #include "framework/entity/EntityComponent.h"
 #include "framework/event/EventComponent.h"
 #include "race/flow/data/RaceAssetUtility.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/util/SceneObjectExtension.h"
 

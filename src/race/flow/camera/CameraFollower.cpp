@@ -11,9 +11,9 @@
 #include "engine/ui/pointer/SceneRaycaster.h"
 #include "framework/resource/ResourceComponent.h"
 #include "race/flow/RaceEvents.h"
-#include "race/flow/data/DataTableExtensionRace.h"
 #include "race/flow/data/RaceAssetUtility.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
+#include "race/flow/data/tables/DataTableExtensionRace.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::VyRace {

@@ -1,9 +1,9 @@
 #include "race/flow/data/RegisterRaceData.h"
 
 #include "engine/scene/Registry.h"
-#include "race/flow/data/GameSetting.h"
-#include "race/flow/data/RaceRows.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/data/record/RaceUserComponent.h"
+#include "race/flow/data/tables/RaceRows.h"
 #include "shell/tables/DataTableExtension.h"
 
 namespace rt::VyRace {

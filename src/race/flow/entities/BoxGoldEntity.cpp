@@ -6,7 +6,7 @@
 #include "framework/entity/EntityComponent.h"
 #include "race/flow/camera/CameraFollower.h"
 #include "race/flow/entities/RaceEntityData.h"
-#include "race/flow/level/LevelReader.h"
+#include "race/flow/level/course/LevelReader.h"
 #include "race/ui/common/MoneyBoardView.h"
 #include "shell/GameLuncherEntry.h"
 

@@ -4,7 +4,7 @@
 #include "framework/data/DataTableComponent.h"
 #include "race/builder/config/BlockSkinSo.h"
 #include "race/builder/skins/BlockSkinEntity.h"
-#include "race/flow/data/RaceRows.h"
+#include "race/flow/data/tables/RaceRows.h"
 #include "race/flow/entities/BoxGoldEntity.h"
 #include "race/flow/entities/CrownEntity.h"
 #include "race/flow/entities/Effect.h"

@@ -1,16 +1,16 @@
 #include "race/flow/level/RegisterLevelItems.h"
 
 #include "engine/scene/Registry.h"
-#include "race/flow/level/Collectables.h"
-#include "race/flow/level/Ground.h"
-#include "race/flow/level/Hazards.h"
-#include "race/flow/level/LevelEnding.h"
-#include "race/flow/level/LevelReader.h"
-#include "race/flow/level/MovingBoxes.h"
-#include "race/flow/level/Platforms.h"
-#include "race/flow/level/TouchEffect.h"
-#include "race/flow/level/Walls.h"
-#include "race/flow/level/Water.h"
+#include "race/flow/level/course/Ground.h"
+#include "race/flow/level/course/LevelEnding.h"
+#include "race/flow/level/course/LevelReader.h"
+#include "race/flow/level/items/Collectables.h"
+#include "race/flow/level/items/Hazards.h"
+#include "race/flow/level/items/MovingBoxes.h"
+#include "race/flow/level/items/Platforms.h"
+#include "race/flow/level/items/TouchEffect.h"
+#include "race/flow/level/items/Walls.h"
+#include "race/flow/level/items/Water.h"
 
 namespace rt::VyRace {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/flow/map/MapIsland.h"
 #include "shell/GameLuncherEntry.h"
 

@@ -10,11 +10,11 @@
 #include "race/builder/placing/BlockPlacer.h"
 #include "race/flow/GameProgressMgr.h"
 #include "race/flow/LevelSceneManager.h"
-#include "race/flow/data/CarportConfigSo.h"
-#include "race/flow/data/GameSetting.h"
 #include "race/flow/data/RaceAssetUtility.h"
-#include "race/flow/data/RaceRows.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/assets/CarportConfigSo.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/data/record/RaceUserComponent.h"
+#include "race/flow/data/tables/RaceRows.h"
 #include "race/ui/build/BuildForm.h"
 #include "race/ui/guide/GameGuideCtrl.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
@@ -65,7 +65,8 @@ void ProcedurePreloadRace::OnEnter() {
     }));
     _subscriptions.push_back(events.Subscribe<LoadDataTableFailureEventArgs>([this](const auto& event) {
         if (event.UserData == this)
-            Log::Error("Can not load data table '{0}' from '{0}' with error message '{1}'.", event.AssetName, event.ErrorMessage);
+            Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", event.AssetName, event.AssetName,
+                       event.ErrorMessage);
     }));
     _subscriptions.push_back(events.Subscribe<LoadSoSuccessEventArgs>([this](const auto& event) {
         if (event.UserData == this && _awaited.erase(event.SoAssetName)) Log::Info("Load So '{0}' OK.", event.SoAssetName);

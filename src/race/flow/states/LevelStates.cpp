@@ -6,10 +6,10 @@
 #include "race/builder/placing/BlockPlacer.h"
 #include "race/flow/LevelSceneManager.h"
 #include "race/flow/camera/CameraFollower.h"
-#include "race/flow/data/DataTableExtensionRace.h"
 #include "race/flow/data/RaceAssetUtility.h"
-#include "race/flow/data/RaceUserComponent.h"
-#include "race/flow/level/LevelReader.h"
+#include "race/flow/data/record/RaceUserComponent.h"
+#include "race/flow/data/tables/DataTableExtensionRace.h"
+#include "race/flow/level/course/LevelReader.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/splash/SplashView.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "race/flow/camera/CameraFollower.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/flow/entities/RaceDefaultEntityLogic.h"
 #include "race/flow/entities/RaceEntityExtension.h"
 #include "shell/GameLuncherEntry.h"

@@ -14,7 +14,7 @@
 #include "race/builder/placing/BlockInstancer.h"
 #include "race/builder/placing/BlockPlacer.h"
 #include "race/flow/AnalyticsLog.h"
-#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/assets/GameSetting.h"
 #include "race/ui/guide/GameGuideCtrl.h"
 #include "shell/ui/UniversalUIExtension.h"
 #include "shell/ui/controls/SimpleButton.h"

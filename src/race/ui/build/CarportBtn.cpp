@@ -5,7 +5,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "race/flow/AnalyticsLog.h"
 #include "race/flow/RaceEvents.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/build/BuildForm.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/ui/controls/VyButton.h"

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
-#include "race/flow/data/DataTableExtensionRace.h"
-#include "race/flow/data/GameSetting.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/data/record/RaceUserComponent.h"
+#include "race/flow/data/tables/DataTableExtensionRace.h"
 #include "shell/ui/UniversalUIExtension.h"
 #include "shell/ui/controls/VyButton.h"
 

@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/text/Text.h"
 #include "framework/event/EventComponent.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/util/MathUtil.h"
 

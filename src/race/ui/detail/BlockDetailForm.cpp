@@ -10,7 +10,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "race/flow/AnalyticsLog.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/detail/BlockSkinViews.h"
 #include "race/ui/detail/RemakeGroupView.h"
 #include "race/ui/guide/GameGuideCtrl.h"

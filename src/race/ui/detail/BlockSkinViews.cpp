@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "race/flow/AnalyticsLog.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
 #include "shell/forms/ClaimForm.h"
 #include "shell/ui/UniversalUIExtension.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "race/builder/config/BlockSoKinds.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/build/BuildForm.h"
 #include "race/ui/guide/GameGuideCtrl.h"
 #include "shell/GameLuncherEntry.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/event/EventComponent.h"
-#include "race/flow/data/GameSetting.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/inventory/UIBlockDetailSystemDataChangedEvent.h"
 #include "shell/GameLuncherEntry.h"
 

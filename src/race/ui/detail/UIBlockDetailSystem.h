@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "race/flow/data/GameSettingSo.h"
+#include "race/flow/data/assets/GameSettingSo.h"
 
 namespace rt::VyRace {
 

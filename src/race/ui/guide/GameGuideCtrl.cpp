@@ -10,7 +10,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "race/flow/data/RaceAssetUtility.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/guide/GuideSteps.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
 #include "shell/GameLuncherEntry.h"

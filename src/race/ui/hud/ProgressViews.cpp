@@ -8,7 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "race/flow/GameProgressMgr.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "shell/ui/UniversalUIExtension.h"
 #include "shell/util/MathUtil.h"
 

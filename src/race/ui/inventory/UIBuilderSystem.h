@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "race/flow/data/GameSettingSo.h"
+#include "race/flow/data/assets/GameSettingSo.h"
 #include "shell/util/SceneSingleton.h"
 
 namespace rt::VyRace {

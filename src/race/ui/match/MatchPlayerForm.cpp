@@ -3,8 +3,8 @@
 #include "race/builder/placing/BlockPlacer.h"
 #include "race/builder/preview/PreviewCarCtrl.h"
 #include "race/flow/AnalyticsLog.h"
-#include "race/flow/data/RaceUserComponent.h"
-#include "race/flow/level/LevelReader.h"
+#include "race/flow/data/record/RaceUserComponent.h"
+#include "race/flow/level/course/LevelReader.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::VyRace {

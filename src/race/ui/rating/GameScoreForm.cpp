@@ -1,7 +1,7 @@
 #include "race/ui/rating/GameScoreForm.h"
 
 #include "engine/scene/Fields.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "sdk/native/NativeController.h"
 #include "shell/forms/ClaimForm.h"
 #include "shell/ui/UniversalUIExtension.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/rating/GameScoreForm.h"
 #include "sdk/native/NativeController.h"
 #include "shell/GameLuncherEntry.h"

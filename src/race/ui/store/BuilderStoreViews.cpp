@@ -8,7 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/event/EventComponent.h"
-#include "race/flow/data/UserData.h"
+#include "race/flow/data/record/UserData.h"
 #include "shell/ui/UniversalUIExtension.h"
 #include "shell/ui/controls/VyButton.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/text/Text.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "race/flow/AnalyticsLog.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/build/TabBarGroup.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
 #include "shell/GameLuncherEntry.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
-#include "race/flow/data/GameSettingSo.h"
+#include "race/flow/data/assets/GameSettingSo.h"
 
 namespace rt {
 class Image;

@@ -1,7 +1,7 @@
 #include "race/ui/store/UIBuilderStore.h"
 
-#include "race/flow/data/GameSetting.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::VyRace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "race/flow/data/GameSettingSo.h"
+#include "race/flow/data/assets/GameSettingSo.h"
 
 namespace rt::VyRace {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "framework/entity/EntityComponent.h"
 #include "race/builder/car/CarBuilderEntity.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::VyRace {

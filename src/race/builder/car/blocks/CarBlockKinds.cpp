@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 #include "race/builder/config/BlockSoKinds.h"
-#include "race/flow/data/UserData.h"
-#include "race/flow/level/Hazards.h"
-#include "race/flow/level/Walls.h"
+#include "race/flow/data/record/UserData.h"
+#include "race/flow/level/items/Hazards.h"
+#include "race/flow/level/items/Walls.h"
 
 namespace rt::VyRace {
 

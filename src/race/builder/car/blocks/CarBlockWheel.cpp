@@ -1,8 +1,8 @@
 #include "race/builder/car/blocks/CarBlockWheel.h"
 
 #include "race/builder/config/BlockSoKinds.h"
-#include "race/flow/data/UserData.h"
-#include "race/flow/level/Water.h"
+#include "race/flow/data/record/UserData.h"
+#include "race/flow/level/items/Water.h"
 
 namespace rt::VyRace {
 

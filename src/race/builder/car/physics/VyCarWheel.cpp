@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "race/flow/entities/RaceEntityExtension.h"
-#include "race/flow/level/Water.h"
+#include "race/flow/level/items/Water.h"
 #include "shell/GameLuncherEntry.h"
 
 namespace rt::VyRace {

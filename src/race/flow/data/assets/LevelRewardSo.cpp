@@ -1,4 +1,4 @@
-#include "race/flow/data/LevelRewardSo.h"
+#include "race/flow/data/assets/LevelRewardSo.h"
 
 #include "engine/scene/Fields.h"
 

@@ -1,8 +1,8 @@
-#include "race/flow/data/GameSettingSo.h"
+#include "race/flow/data/assets/GameSettingSo.h"
 
 #include "engine/render/Material.h"
 #include "engine/scene/Fields.h"
-#include "race/flow/data/LevelRewardSo.h"
+#include "race/flow/data/assets/LevelRewardSo.h"
 
 namespace rt::VyRace {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "race/flow/data/GameSettingSo.h"
-#include "race/flow/data/Terrain2BlockSo.h"
+#include "race/flow/data/assets/GameSettingSo.h"
+#include "race/flow/data/assets/Terrain2BlockSo.h"
 #include "shell/util/SceneSingleton.h"
 
 namespace rt {

@@ -1,4 +1,4 @@
-#include "race/flow/level/Water.h"
+#include "race/flow/level/items/Water.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "race/flow/level/Platforms.h"
+#include "race/flow/level/items/Platforms.h"
 
 #include "engine/core/Time.h"
 #include "engine/physics/Body.h"

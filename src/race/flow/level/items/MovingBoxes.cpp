@@ -1,4 +1,4 @@
-#include "race/flow/level/MovingBoxes.h"
+#include "race/flow/level/items/MovingBoxes.h"
 
 #include <cmath>
 

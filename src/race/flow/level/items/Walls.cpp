@@ -1,4 +1,4 @@
-#include "race/flow/level/Walls.h"
+#include "race/flow/level/items/Walls.h"
 
 #include "engine/core/Time.h"
 #include "engine/physics/Body.h"

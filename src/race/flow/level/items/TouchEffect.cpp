@@ -1,4 +1,4 @@
-#include "race/flow/level/TouchEffect.h"
+#include "race/flow/level/items/TouchEffect.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "race/flow/level/Ground.h"
+#include "race/flow/level/course/Ground.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "race/flow/level/AICreator.h"
+#include "race/flow/level/course/AICreator.h"
 
 #include "race/builder/car/AICarBuilderEntity.h"
 #include "race/builder/config/AIConfigSo.h"

@@ -1,4 +1,4 @@
-#include "race/flow/data/CarportConfigSo.h"
+#include "race/flow/data/assets/CarportConfigSo.h"
 
 #include "engine/scene/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "race/flow/data/DataTableExtensionRace.h"
+#include "race/flow/data/tables/DataTableExtensionRace.h"
 
 #include <algorithm>
 

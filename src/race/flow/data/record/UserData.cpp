@@ -1,4 +1,4 @@
-#include "race/flow/data/UserData.h"
+#include "race/flow/data/record/UserData.h"
 
 #include "engine/scene/Fields.h"
 

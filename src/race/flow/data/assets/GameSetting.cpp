@@ -1,10 +1,10 @@
-#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/assets/GameSetting.h"
 
 #include <algorithm>
 
 #include "engine/scene/Fields.h"
-#include "race/flow/data/GameBasicSettingSo.h"
 #include "race/flow/data/RaceAssetUtility.h"
+#include "race/flow/data/assets/GameBasicSettingSo.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/assets/SoComponent.h"
 #include "shell/records/UniversalUserComponent.h"

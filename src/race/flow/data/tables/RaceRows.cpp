@@ -1,4 +1,4 @@
-#include "race/flow/data/RaceRows.h"
+#include "race/flow/data/tables/RaceRows.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "race/flow/level/AICreator.h"
+#include "race/flow/level/course/AICreator.h"
 #include "shell/util/SceneSingleton.h"
 
 namespace rt {

@@ -1,4 +1,4 @@
-#include "race/flow/level/LevelReader.h"
+#include "race/flow/level/course/LevelReader.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "framework/ui/UIComponent.h"
 #include "race/flow/AnalyticsLog.h"
 #include "race/flow/GameProgressMgr.h"
-#include "race/flow/level/Collectables.h"
+#include "race/flow/level/items/Collectables.h"
 
 namespace rt::VyRace {
 namespace {

@@ -1,4 +1,4 @@
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,10 +11,10 @@
 #include "race/builder/config/BlockSoKinds.h"
 #include "race/flow/AnalyticsLog.h"
 #include "race/flow/RaceEvents.h"
-#include "race/flow/data/CarportConfigSo.h"
-#include "race/flow/data/DataTableExtensionRace.h"
-#include "race/flow/data/GameSetting.h"
 #include "race/flow/data/RaceAssetUtility.h"
+#include "race/flow/data/assets/CarportConfigSo.h"
+#include "race/flow/data/assets/GameSetting.h"
+#include "race/flow/data/tables/DataTableExtensionRace.h"
 #include "sdk/analytics/AnalyticsController.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/assets/SoComponent.h"

@@ -1,4 +1,4 @@
-#include "race/flow/level/LevelEnding.h"
+#include "race/flow/level/course/LevelEnding.h"
 
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"

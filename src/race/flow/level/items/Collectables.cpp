@@ -1,4 +1,4 @@
-#include "race/flow/level/Collectables.h"
+#include "race/flow/level/items/Collectables.h"
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "race/flow/level/Hazards.h"
+#include "race/flow/level/items/Hazards.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/base/FrameworkComponent.h"
-#include "race/flow/data/UserData.h"
+#include "race/flow/data/record/UserData.h"
 
 namespace rt::VyRace {
 

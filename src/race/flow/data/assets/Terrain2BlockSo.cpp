@@ -1,10 +1,10 @@
-#include "race/flow/data/Terrain2BlockSo.h"
+#include "race/flow/data/assets/Terrain2BlockSo.h"
 
 #include <algorithm>
 
 #include "engine/scene/Fields.h"
-#include "race/flow/data/DataTableExtensionRace.h"
-#include "race/flow/data/RaceUserComponent.h"
+#include "race/flow/data/record/RaceUserComponent.h"
+#include "race/flow/data/tables/DataTableExtensionRace.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
 #include "shell/GameLuncherEntry.h"
 

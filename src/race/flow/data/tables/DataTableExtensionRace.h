@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "race/flow/data/RaceRows.h"
+#include "race/flow/data/tables/RaceRows.h"
 
 namespace rt {
 class DataTableComponent;

@@ -1,4 +1,4 @@
-#include "race/flow/data/GameBasicSettingSo.h"
+#include "race/flow/data/assets/GameBasicSettingSo.h"
 
 #include "engine/scene/Fields.h"
 
