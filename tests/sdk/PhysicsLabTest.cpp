@@ -1,5 +1,5 @@
 #include "engine/input/Input.h"
-#include "engine/physics/Body.h"
+#include "engine/physics/bodies/Body.h"
 #include "engine/ui/controls/Button.h"
 #include "sdk/SdkTest.h"
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Joint.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/bodies/Body.h"
+#include "engine/physics/bodies/Joint.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/physics/world/Physics.h"
 #include "engine/scene/Node.h"
 
 /// Rigs like the game's, built from the engine alone, for tests and benchmarks.

@@ -5,7 +5,7 @@
 #include "combat/fight/CombatFightMgr.h"
 #include "combat/flow/CombatGameCoreMgr.h"
 #include "combat/ui/garage/CombatBuildForm.h"
-#include "engine/physics/Body.h"
+#include "engine/physics/bodies/Body.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ui/UniversalUIExtension.h"

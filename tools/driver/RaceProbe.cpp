@@ -1,6 +1,6 @@
 #include "ModeProbe.h"
 #include "engine/core/TypeName.h"
-#include "engine/physics/Body.h"
+#include "engine/physics/bodies/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"

@@ -7,7 +7,7 @@
 #include "combat/fight/CarPartKinds.h"
 #include "combat/fight/CombatFightMgr.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Body.h"
+#include "engine/physics/bodies/Body.h"
 #include "framework/data/DataTableComponent.h"
 #include "framework/event/EventComponent.h"
 #include "shell/util/SceneObjectExtension.h"

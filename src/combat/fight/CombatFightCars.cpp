@@ -3,7 +3,7 @@
 #include "combat/fight/CombatFightMgr.h"
 #include "combat/fight/FightEffects.h"
 #include "combat/flow/CombatLevelMgr.h"
-#include "engine/physics/Body.h"
+#include "engine/physics/bodies/Body.h"
 #include "engine/scene/Node.h"
 
 namespace rt::Combat {

@@ -1,6 +1,6 @@
 #include "combat/fight/WheelRotateEffect.h"
 
-#include "engine/physics/Body.h"
+#include "engine/physics/bodies/Body.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 

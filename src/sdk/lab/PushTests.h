@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/physics/Body.h"
+#include "engine/physics/bodies/Body.h"
 
 namespace rt {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/physics/Body.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/bodies/Body.h"
+#include "engine/physics/colliders/WheelCollider.h"
 
 namespace rt {
 

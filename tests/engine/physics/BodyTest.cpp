@@ -1,5 +1,5 @@
 #include "engine/core/Time.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/colliders/WheelCollider.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsRigs.h"
 

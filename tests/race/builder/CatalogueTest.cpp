@@ -1,5 +1,5 @@
 #include "app/Game.h"
-#include "engine/physics/Body.h"
+#include "engine/physics/bodies/Body.h"
 #include "race/builder/car/blocks/CarBlockKinds.h"
 #include "race/builder/car/blocks/CarBlockWheel.h"
 #include "race/builder/car/items/BlockItemJetEngine.h"

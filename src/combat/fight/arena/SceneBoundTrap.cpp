@@ -5,7 +5,7 @@
 #include "combat/fight/FightEffects.h"
 #include "combat/flow/CombatLevelMgr.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/data/PartParams.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/world/Physics.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/fight/weapons/WeaponBase.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/world/Physics.h"
 
 namespace rt {
 class LineRenderer;

@@ -2,8 +2,8 @@
 
 #include "combat/fight/CombatFightSceneCarPartEntityLogic.h"
 #include "combat/fight/FightEffects.h"
-#include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/bodies/Body.h"
+#include "engine/physics/colliders/Collider.h"
 #include "framework/entity/EntityComponent.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/util/SceneObjectExtension.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "combat/data/PartParams.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/physics/colliders/Collision.h"
 #include "engine/scene/Node.h"
 
 namespace rt::Combat {

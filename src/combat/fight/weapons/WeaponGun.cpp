@@ -4,7 +4,7 @@
 #include "combat/data/PartParams.h"
 #include "combat/fight/CombatFightMgr.h"
 #include "combat/fight/weapons/CombatFightGunBulletEntityLogic.h"
-#include "engine/physics/Body.h"
+#include "engine/physics/bodies/Body.h"
 #include "engine/scene/Node.h"
 
 namespace rt::Combat {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/physics/BodySettings.h"
-#include "engine/physics/Pose.h"
+#include "engine/physics/bodies/BodySettings.h"
+#include "engine/physics/bodies/Pose.h"
 
 namespace rt {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Handle.h"
-#include "engine/physics/Collision.h"
-#include "engine/physics/Geometry.h"
-#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/colliders/Collision.h"
+#include "engine/physics/colliders/Geometry.h"
+#include "engine/physics/colliders/PhysicsMaterial.h"
 #include "engine/physics/solver/BodyState.h"
 #include "engine/physics/solver/Ode.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Joint.h"
+#include "engine/physics/bodies/Joint.h"
 #include "engine/physics/solver/BodyState.h"
 #include "engine/physics/solver/Ode.h"
 

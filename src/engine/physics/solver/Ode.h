@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 
-#include "engine/physics/Pose.h"
+#include "engine/physics/bodies/Pose.h"
 
 /// The border to ODE. It computes in doubles, and so does everything between two reads of a body's state.
 namespace rt::ode {

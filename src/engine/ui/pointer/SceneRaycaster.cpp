@@ -1,7 +1,7 @@
 #include "engine/ui/pointer/SceneRaycaster.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/physics/world/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 

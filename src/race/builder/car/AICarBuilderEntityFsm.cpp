@@ -1,4 +1,4 @@
-#include "engine/physics/Body.h"
+#include "engine/physics/bodies/Body.h"
 #include "engine/render/Camera.h"
 #include "race/builder/car/AICarBuilderEntity.h"
 #include "race/flow/GameProgressMgr.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/colliders/PhysicsMaterial.h"
 #include "race/builder/config/BlockSo.h"
 
 namespace rt::VyRace {

@@ -1,7 +1,7 @@
 #include "race/builder/placing/BlockBuildUseEntity.h"
 
 #include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/event/EventComponent.h"
 #include "race/builder/placing/BlockPlacer.h"

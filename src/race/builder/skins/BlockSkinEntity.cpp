@@ -1,6 +1,6 @@
 #include "race/builder/skins/BlockSkinEntity.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 

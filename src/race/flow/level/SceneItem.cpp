@@ -1,6 +1,6 @@
 #include "race/flow/level/SceneItem.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "race/builder/car/CarBuilderEntity.h"
 
 namespace rt::VyRace {

@@ -1,6 +1,6 @@
 #include "race/builder/car/physics/VyCarWheel.h"
 
-#include "engine/physics/Physics.h"
+#include "engine/physics/world/Physics.h"
 #include "race/flow/entities/RaceEntityExtension.h"
 #include "race/flow/level/items/Water.h"
 #include "shell/GameLuncherEntry.h"

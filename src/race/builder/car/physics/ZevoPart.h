@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/bodies/Body.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/scene/Node.h"
 
 namespace rt::VyRace {

@@ -1,7 +1,7 @@
 #include "race/builder/car/physics/ZevoWheel.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/world/Physics.h"
 #include "engine/scene/Fields.h"
 #include "race/builder/car/physics/ZevoPlayer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Joint.h"
+#include "engine/physics/bodies/Joint.h"
 #include "race/builder/car/physics/SpeedCurve.h"
 #include "race/builder/car/physics/ZevoPart.h"
 

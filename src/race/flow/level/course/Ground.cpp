@@ -8,7 +8,7 @@
 #include <span>
 
 #include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/colliders/PhysicsMaterial.h"
 #include "engine/scene/Component.h"
 
 namespace rt {

@@ -1,7 +1,7 @@
 #include "race/flow/level/items/Collectables.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "race/builder/car/AICarBuilderEntity.h"
 #include "race/builder/car/PlayerCarBuilderEntity.h"
 #include "shell/GameLuncherEntry.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/physics/colliders/Collision.h"
 #include "engine/scene/Fields.h"
 #include "race/builder/car/CarBuilderEntity.h"
 #include "race/builder/car/buffs/Buff.h"

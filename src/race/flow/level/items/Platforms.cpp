@@ -1,7 +1,7 @@
 #include "race/flow/level/items/Platforms.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Body.h"
+#include "engine/physics/bodies/Body.h"
 #include "engine/scene/Fields.h"
 
 namespace rt::VyRace {

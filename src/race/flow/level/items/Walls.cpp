@@ -1,8 +1,8 @@
 #include "race/flow/level/items/Walls.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/bodies/Body.h"
+#include "engine/physics/colliders/Collider.h"
 
 namespace rt::VyRace {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/bodies/Body.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/physics/world/Physics.h"
 #include "engine/scene/Fields.h"
 
 namespace rt::VyRace {

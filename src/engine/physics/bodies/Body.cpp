@@ -1,8 +1,8 @@
-#include "engine/physics/Body.h"
+#include "engine/physics/bodies/Body.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Refusal.h"
-#include "engine/physics/Simulation.h"
+#include "engine/physics/world/Refusal.h"
+#include "engine/physics/world/Simulation.h"
 #include "engine/scene/Fields.h"
 
 namespace rt {

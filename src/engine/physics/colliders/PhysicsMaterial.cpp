@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/colliders/PhysicsMaterial.h"
 
 #include "engine/scene/Fields.h"
 

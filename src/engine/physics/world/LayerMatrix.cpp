@@ -1,4 +1,4 @@
-#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/world/LayerMatrix.h"
 
 #include "engine/scene/Fields.h"
 

@@ -1,7 +1,7 @@
-#include "engine/physics/ColliderTracker.h"
+#include "engine/physics/colliders/ColliderTracker.h"
 
-#include "engine/physics/Body.h"
-#include "engine/physics/Refusal.h"
+#include "engine/physics/bodies/Body.h"
+#include "engine/physics/world/Refusal.h"
 #include "engine/scene/Node.h"
 
 namespace rt {

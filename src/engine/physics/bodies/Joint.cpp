@@ -1,6 +1,6 @@
-#include "engine/physics/Joint.h"
+#include "engine/physics/bodies/Joint.h"
 
-#include "engine/physics/Simulation.h"
+#include "engine/physics/world/Simulation.h"
 #include "engine/scene/Fields.h"
 
 namespace rt {

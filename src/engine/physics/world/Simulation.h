@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/Body.h"
-#include "engine/physics/ColliderTracker.h"
-#include "engine/physics/Joint.h"
-#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/bodies/Body.h"
+#include "engine/physics/bodies/Joint.h"
+#include "engine/physics/colliders/ColliderTracker.h"
+#include "engine/physics/world/LayerMatrix.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 
-#include "engine/physics/Refusal.h"
-#include "engine/physics/Simulation.h"
+#include "engine/physics/world/Refusal.h"
+#include "engine/physics/world/Simulation.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 

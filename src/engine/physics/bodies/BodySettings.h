@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Math.h"
-#include "engine/physics/Freeze.h"
+#include "engine/physics/bodies/Freeze.h"
 
 namespace rt {
 

@@ -1,8 +1,8 @@
-#include "engine/physics/Physics.h"
+#include "engine/physics/world/Physics.h"
 
 #include "engine/core/Log.h"
-#include "engine/physics/Refusal.h"
-#include "engine/physics/Simulation.h"
+#include "engine/physics/world/Refusal.h"
+#include "engine/physics/world/Simulation.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/Refusal.h"
+#include "engine/physics/world/Refusal.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"

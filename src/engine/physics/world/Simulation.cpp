@@ -1,9 +1,9 @@
-#include "engine/physics/Simulation.h"
+#include "engine/physics/world/Simulation.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Refusal.h"
-#include "engine/physics/TouchDelivery.h"
+#include "engine/physics/colliders/TouchDelivery.h"
+#include "engine/physics/world/Physics.h"
+#include "engine/physics/world/Refusal.h"
 #include "engine/scene/Fields.h"
 
 namespace rt {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/core/Bounds.h"
-#include "engine/physics/Collision.h"
-#include "engine/physics/Geometry.h"
-#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/colliders/Collision.h"
+#include "engine/physics/colliders/Geometry.h"
+#include "engine/physics/colliders/PhysicsMaterial.h"
 #include "engine/scene/Component.h"
 
 namespace rt {

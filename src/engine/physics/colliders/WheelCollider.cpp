@@ -1,6 +1,6 @@
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/colliders/WheelCollider.h"
 
-#include "engine/physics/Simulation.h"
+#include "engine/physics/world/Simulation.h"
 #include "engine/scene/Fields.h"
 
 namespace rt {

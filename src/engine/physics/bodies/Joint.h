@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/physics/Pose.h"
-#include "engine/physics/Spring.h"
+#include "engine/physics/bodies/Pose.h"
+#include "engine/physics/bodies/Spring.h"
 #include "engine/scene/Component.h"
 
 namespace rt {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/physics/Pose.h"
+#include "engine/physics/bodies/Pose.h"
 
 namespace rt {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/physics/solver/Solver.h"
 
 namespace rt {

@@ -1,7 +1,7 @@
-#include "engine/physics/TouchDelivery.h"
+#include "engine/physics/colliders/TouchDelivery.h"
 
-#include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/bodies/Body.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/scene/Node.h"
 
 namespace rt {
