@@ -3,7 +3,7 @@
 #include "Cases.h"
 #include "Meters.h"
 #include "engine/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "support/PhysicsRigs.h"
 
 namespace rt::bench {

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/data/CombatUserComponent.h"
-#include "engine/core/Random.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Random.h"
+#include "engine/core/runtime/Screen.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Ui.h"
 #include "race/flow/data/record/RaceUserComponent.h"

@@ -5,7 +5,7 @@
 
 #include "Meters.h"
 #include "driver/Driver.h"
-#include "engine/core/TemporaryFolder.h"
+#include "engine/core/files/TemporaryFolder.h"
 #include "engine/render/output/Offscreen.h"
 #include "shell/GameMode.h"
 

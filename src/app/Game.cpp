@@ -3,7 +3,7 @@
 #include "app/debug/ChangeLanguageDebuggerWindow.h"
 #include "app/debug/SetGMForm.h"
 #include "combat/Combat.h"
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 #include "engine/scene/Registry.h"
 #include "framework/Framework.h"
 #include "framework/localization/LocalizationComponent.h"

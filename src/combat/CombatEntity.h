@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/EnumName.h"
+#include "engine/core/text/EnumName.h"
 #include "shell/entity/UniversalEntityData.h"
 #include "shell/entity/UniversalEntityLogic.h"
 

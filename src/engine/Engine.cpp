@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/net/Http.h"
 #include "engine/physics/colliders/WheelCollider.h"
 #include "engine/physics/world/Simulation.h"

@@ -1,6 +1,6 @@
 #include "host/Host.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "host/local/LocalAttribution.h"
 #include "host/local/LocalMediation.h"
 #include "host/local/LocalPhone.h"

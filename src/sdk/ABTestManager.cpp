@@ -1,6 +1,6 @@
 #include "sdk/ABTestManager.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/runtime/Random.h"
 #include "sdk/analytics/AnalyticsController.h"
 #include "sdk/data/PrefsStore.h"
 

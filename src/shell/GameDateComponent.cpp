@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/storage/Storage.h"
 #include "framework/data/SettingComponent.h"
 #include "shell/GameLuncherEntry.h"

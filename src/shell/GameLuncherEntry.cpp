@@ -1,6 +1,6 @@
 #include "shell/GameLuncherEntry.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/storage/Storage.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/base/ObjectPoolComponent.h"

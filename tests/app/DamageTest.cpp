@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/scene/Assets.h"
 #include "support/DriverRun.h"
 

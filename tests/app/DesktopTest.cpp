@@ -4,7 +4,7 @@
 #include <csignal>
 #include <thread>
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "support/DriverRun.h"
 #include "support/VirtualDesktop.h"
 

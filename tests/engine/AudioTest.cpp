@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "support/EngineTest.h"
 
 namespace rt {

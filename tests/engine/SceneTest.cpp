@@ -1,4 +1,4 @@
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
 #include "support/EngineTest.h"

@@ -1,7 +1,7 @@
 #include <fstream>
 
-#include "engine/core/Files.h"
-#include "engine/core/TemporaryFolder.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/TemporaryFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/EngineTest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/GameConfig.h"

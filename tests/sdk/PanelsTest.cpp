@@ -1,4 +1,4 @@
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 #include "engine/render/output/GraphicsFacts.h"
 #include "engine/render/output/Offscreen.h"
 #include "engine/ui/CanvasGroup.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <thread>
 
-#include "engine/core/Files.h"
-#include "engine/core/Time.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/runtime/Time.h"
 #include "sdk/GameConfig.h"
 
 namespace rt {

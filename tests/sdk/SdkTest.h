@@ -8,7 +8,7 @@
 
 #include "app/Game.h"
 #include "engine/core/Log.h"
-#include "engine/core/TemporaryFolder.h"
+#include "engine/core/files/TemporaryFolder.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "framework/data/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "shell/assets/SoComponent.h"

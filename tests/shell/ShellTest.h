@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Storage.h"

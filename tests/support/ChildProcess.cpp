@@ -9,7 +9,7 @@
 #include <csignal>
 #include <thread>
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 
 namespace rt {
 

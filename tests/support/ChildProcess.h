@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TemporaryFolder.h"
+#include "engine/core/files/TemporaryFolder.h"
 
 namespace rt {
 

@@ -7,8 +7,8 @@
 
 #include "driver/Driver.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Random.h"
+#include "engine/core/runtime/Time.h"
 
 namespace rt {
 

@@ -9,7 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/core/runtime/Random.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
 

@@ -9,7 +9,7 @@
 #include "ModeProbe.h"
 #include "Targets.h"
 #include "app/Process.h"
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/effects/ClipWriter.h"

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ModeProbe.h"
-#include "engine/core/EnumName.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
+#include "engine/core/text/EnumName.h"
 #include "engine/scene/World.h"
 #include "framework/fsm/ProcedureComponent.h"
 #include "framework/ui/UIComponent.h"

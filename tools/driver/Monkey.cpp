@@ -8,7 +8,7 @@
 #include "Targets.h"
 #include "app/Process.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ui/UIFormId.h"

@@ -1,5 +1,5 @@
 #include "ModeProbe.h"
-#include "engine/core/TypeName.h"
+#include "engine/core/text/TypeName.h"
 #include "engine/physics/bodies/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"

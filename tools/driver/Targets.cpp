@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ModeProbe.h"
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"

@@ -9,9 +9,9 @@
 
 #include "Driver.h"
 #include "app/Process.h"
-#include "engine/core/Random.h"
-#include "engine/core/TemporaryFolder.h"
-#include "engine/core/Time.h"
+#include "engine/core/files/TemporaryFolder.h"
+#include "engine/core/runtime/Random.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/storage/Storage.h"
 
 namespace rt::driver {

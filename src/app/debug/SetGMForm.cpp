@@ -7,7 +7,7 @@
 #include "combat/fight/CombatFightMgr.h"
 #include "combat/flow/CombatGameCoreMgr.h"
 #include "combat/flow/CombatLevelMgr.h"
-#include "engine/core/EnumName.h"
+#include "engine/core/text/EnumName.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"

@@ -9,7 +9,7 @@
 #include "combat/flow/CombatGameCoreMgr.h"
 #include "combat/guide/GameGuideMgr.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/localization/LocalizationComponent.h"

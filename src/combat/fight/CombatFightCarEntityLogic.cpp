@@ -6,7 +6,7 @@
 #include "combat/data/PartParams.h"
 #include "combat/fight/CarPartKinds.h"
 #include "combat/fight/CombatFightMgr.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/bodies/Body.h"
 #include "framework/data/DataTableComponent.h"
 #include "framework/event/EventComponent.h"

@@ -9,7 +9,7 @@
 #include "combat/data/CombatAssetUtility.h"
 #include "combat/fight/CombatFightCarEntityLogic.h"
 #include "combat/fight/FightEffects.h"
-#include "engine/core/Random.h"
+#include "engine/core/runtime/Random.h"
 #include "engine/physics/bodies/Body.h"
 #include "engine/physics/bodies/Joint.h"
 #include "engine/physics/colliders/Collider.h"

@@ -6,7 +6,7 @@
 #include "engine/audio/SoundCard.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 
 namespace rt {
 namespace {

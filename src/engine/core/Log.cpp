@@ -5,7 +5,7 @@
 #include <mutex>
 #include <utility>
 
-#include "engine/core/EnumName.h"
+#include "engine/core/text/EnumName.h"
 
 namespace rt {
 namespace {

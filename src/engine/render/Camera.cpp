@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 

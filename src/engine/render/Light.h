@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/core/values/Color.h"
 #include "engine/render/Roster.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"

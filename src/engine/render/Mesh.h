@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Bounds.h"
+#include "engine/core/values/Bounds.h"
 #include "engine/render/Pixel.h"
 #include "engine/render/Revision.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/model/PlacedSolid.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/core/Color.h"
+#include "engine/core/values/Color.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/Color.h"
+#include "engine/core/values/Color.h"
 
 namespace rt {
 

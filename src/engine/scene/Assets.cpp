@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/core/Files.h"
-#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/text/JsonText.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <typeindex>
 
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 #include "engine/scene/Asset.h"
 
 namespace rt {

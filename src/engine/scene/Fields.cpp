@@ -4,8 +4,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/text/JsonText.h"
 
 namespace rt {
 

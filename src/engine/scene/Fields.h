@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "engine/core/EnumName.h"
-#include "engine/core/Json.h"
+#include "engine/core/text/EnumName.h"
+#include "engine/core/text/Json.h"
+#include "engine/core/values/Color.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Node.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <typeindex>
 
-#include "engine/core/TypeName.h"
+#include "engine/core/text/TypeName.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 

@@ -1,6 +1,6 @@
 #include "engine/scene/Scheduler.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Component.h"
 
 namespace rt {

@@ -3,8 +3,8 @@
 #include <ranges>
 
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/MainThread.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Files.h"
-#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/text/JsonText.h"
 #include "engine/storage/SaveFile.h"
 
 namespace rt {

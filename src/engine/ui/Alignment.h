@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Json.h"
 #include "engine/core/Math.h"
+#include "engine/core/text/Json.h"
 
 namespace rt {
 

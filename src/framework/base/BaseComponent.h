@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "framework/base/FrameworkComponent.h"
 
 namespace rt {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/TypeName.h"
+#include "engine/core/text/TypeName.h"
 
 namespace rt {
 

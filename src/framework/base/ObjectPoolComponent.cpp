@@ -1,6 +1,6 @@
 #include "framework/base/ObjectPoolComponent.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Node.h"
 
 namespace rt {

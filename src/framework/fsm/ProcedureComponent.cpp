@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/core/TypeName.h"
+#include "engine/core/runtime/Time.h"
+#include "engine/core/text/TypeName.h"
 #include "engine/scene/Fields.h"
 
 namespace rt {

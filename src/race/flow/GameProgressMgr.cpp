@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "framework/event/EventComponent.h"
 #include "race/builder/car/CarBuilderEntity.h"
 #include "race/flow/AnalyticsLog.h"

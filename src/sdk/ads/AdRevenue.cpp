@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
+#include "engine/core/runtime/MainThread.h"
 #include "host/Host.h"
 #include "host/services/Attribution.h"
 #include "host/services/Mediation.h"

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
-#include "engine/core/Tally.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/MainThread.h"
+#include "engine/core/runtime/Time.h"
+#include "engine/core/values/Tally.h"
 #include "sdk/GameConfig.h"
 #include "sdk/SDKID.h"
 #include "sdk/ads/AdsMediationPlatform.h"

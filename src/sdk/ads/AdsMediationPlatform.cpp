@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
+#include "engine/core/runtime/MainThread.h"
 #include "host/Host.h"
 #include "sdk/ads/AdRevenue.h"
 #include "shell/events/EventCenter.h"

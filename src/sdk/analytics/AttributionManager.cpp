@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
+#include "engine/core/runtime/MainThread.h"
 #include "engine/scene/Fields.h"
 #include "host/Host.h"
 #include "host/services/Attribution.h"

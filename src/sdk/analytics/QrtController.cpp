@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/Tally.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
+#include "engine/core/values/Tally.h"
 #include "sdk/CurrentBundleVersion.h"
 #include "sdk/ads/AdsController.h"
 #include "sdk/analytics/AnalyticsController.h"

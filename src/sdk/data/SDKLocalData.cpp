@@ -1,6 +1,6 @@
 #include "sdk/data/SDKLocalData.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "sdk/SdkEvents.h"
 #include "sdk/data/PrefsStore.h"
 #include "sdk/time/TimeUtils.h"

@@ -1,7 +1,7 @@
 #include "sdk/lab/ContactTests.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/bodies/Body.h"
 #include "engine/physics/colliders/Collider.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 #include "engine/render/output/GraphicsFacts.h"
 #include "host/Host.h"
 #include "host/services/Phone.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 #include "host/Host.h"
 #include "host/services/Phone.h"
 #include "sdk/native/AppReview.h"

@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 
 namespace rt {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Node.h"
 
 namespace rt {

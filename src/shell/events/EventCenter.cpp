@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeName.h"
+#include "engine/core/text/TypeName.h"
 
 namespace rt {
 

@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "engine/core/EnumName.h"
 #include "engine/core/Signal.h"
+#include "engine/core/text/EnumName.h"
 
 namespace rt {
 

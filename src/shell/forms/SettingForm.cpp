@@ -1,6 +1,6 @@
 #include "shell/forms/SettingForm.h"
 
-#include "engine/core/EnumName.h"
+#include "engine/core/text/EnumName.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Ui.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
+#include "engine/core/text/EnumName.h"
 #include "shell/fsm/VyFSMState.h"
 
 namespace rt {

@@ -1,6 +1,6 @@
 #include "shell/fsm/VyFSMState.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 
 namespace rt {
 

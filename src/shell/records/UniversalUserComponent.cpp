@@ -1,6 +1,6 @@
 #include "shell/records/UniversalUserComponent.h"
 
-#include "engine/core/Tally.h"
+#include "engine/core/values/Tally.h"
 #include "engine/scene/Fields.h"
 #include "framework/data/SettingComponent.h"
 #include "shell/GameLuncherEntry.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "framework/data/SettingComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "host/Host.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/values/Color.h"
 #include "framework/data/DataTableComponent.h"
 
 namespace rt {

@@ -1,6 +1,6 @@
 #include "shell/ui/VyCanvasScaler.h"
 
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeName.h"
+#include "engine/core/text/TypeName.h"
 #include "engine/scene/World.h"
 
 namespace rt {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/core/runtime/Random.h"
 
 namespace rt {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/colliders/WheelCollider.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsRigs.h"

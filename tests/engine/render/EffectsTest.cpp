@@ -1,5 +1,5 @@
-#include "engine/core/Files.h"
-#include "engine/core/Time.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/render/effects/Animator.h"
 #include "engine/render/effects/ClipWriter.h"
 #include "engine/render/effects/ParticleSystem.h"

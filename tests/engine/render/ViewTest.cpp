@@ -1,4 +1,4 @@
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/output/Window.h"
 #include "engine/render/view/DrawQueue.h"

@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIComponent.h"
 #include "race/builder/BuilderTest.h"

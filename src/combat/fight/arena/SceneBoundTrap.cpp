@@ -4,7 +4,7 @@
 
 #include "combat/fight/FightEffects.h"
 #include "combat/flow/CombatLevelMgr.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"

@@ -1,7 +1,7 @@
 #include "combat/fight/weapons/WeaponBase.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Node.h"
 #include "framework/sound/SoundComponent.h"
 #include "shell/GameLuncherEntry.h"

@@ -1,6 +1,6 @@
 #include "combat/ui/fight/CombatFightPrepareForm.h"
 
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "shell/GameLuncherEntry.h"

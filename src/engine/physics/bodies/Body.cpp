@@ -1,6 +1,6 @@
 #include "engine/physics/bodies/Body.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/world/Refusal.h"
 #include "engine/physics/world/Simulation.h"
 #include "engine/scene/Fields.h"

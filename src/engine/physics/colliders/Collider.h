@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/Bounds.h"
+#include "engine/core/values/Bounds.h"
 #include "engine/physics/colliders/Collision.h"
 #include "engine/physics/colliders/Geometry.h"
 #include "engine/physics/colliders/PhysicsMaterial.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Bounds.h"
 #include "engine/core/Handle.h"
+#include "engine/core/values/Bounds.h"
 #include "engine/physics/colliders/Collision.h"
 #include "engine/physics/colliders/Geometry.h"
 #include "engine/physics/colliders/PhysicsMaterial.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/world/Simulation.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/colliders/TouchDelivery.h"
 #include "engine/physics/world/Physics.h"
 #include "engine/physics/world/Refusal.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/render/output/GraphicsError.h"
 #include "engine/render/output/Picture.h"
 

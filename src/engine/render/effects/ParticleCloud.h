@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/values/Color.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Noise.h"
 

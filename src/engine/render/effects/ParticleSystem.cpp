@@ -1,6 +1,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/render/view/DrawQueue.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"

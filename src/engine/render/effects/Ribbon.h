@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/values/Color.h"
 #include "engine/render/Mesh.h"
 
 namespace rt {

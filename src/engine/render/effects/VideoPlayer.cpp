@@ -3,7 +3,7 @@
 #include <webp/demux.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/scene/Node.h"

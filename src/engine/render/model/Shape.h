@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/values/Color.h"
 
 namespace rt {
 

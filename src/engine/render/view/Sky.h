@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/values/Color.h"
 #include "engine/render/Mesh.h"
 
 namespace rt {

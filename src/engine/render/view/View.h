@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Bounds.h"
+#include "engine/core/values/Bounds.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/core/values/Color.h"
 #include "engine/ui/UiComponent.h"
 
 namespace rt {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/Color.h"
+#include "engine/core/values/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/graphics/PatchCache.h"
 

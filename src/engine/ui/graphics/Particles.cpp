@@ -1,6 +1,6 @@
 #include "engine/ui/graphics/Particles.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Painter.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Screen.h"
+#include "engine/core/runtime/Time.h"
 
 namespace rt {
 namespace {

@@ -1,6 +1,6 @@
 #include "race/builder/car/AICarBuilderEntity.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "race/flow/data/assets/GameSetting.h"
 

@@ -1,6 +1,6 @@
 #include "race/builder/car/CarTrappedDetection.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "framework/event/EventComponent.h"
 #include "race/builder/car/CarBuilderEntity.h"
 #include "race/flow/GameProgressMgr.h"

@@ -1,6 +1,6 @@
 #include "race/builder/car/PlayerCarBuilderEntity.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/input/Input.h"
 #include "race/flow/GameProgressMgr.h"
 #include "race/flow/camera/CameraFollower.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Routine.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/event/EventComponent.h"

@@ -1,6 +1,6 @@
 #include "race/flow/entities/BoxGoldEntity.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/runtime/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "framework/entity/EntityComponent.h"

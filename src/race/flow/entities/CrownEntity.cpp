@@ -1,6 +1,6 @@
 #include "race/flow/entities/CrownEntity.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Node.h"
 #include "race/flow/GameProgressMgr.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Tally.h"
+#include "engine/core/values/Tally.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/graphics/Image.h"

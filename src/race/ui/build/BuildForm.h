@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Signal.h"
+#include "engine/core/values/Color.h"
 #include "engine/tween/Tween.h"
 #include "race/builder/config/BlockDataForCar.h"
 #include "race/ui/common/RaceFormBase.h"

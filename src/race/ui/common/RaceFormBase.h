@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeName.h"
+#include "engine/core/text/TypeName.h"
 #include "engine/scene/Node.h"
 #include "shell/ui/FormBase.h"
 

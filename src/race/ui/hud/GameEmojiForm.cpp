@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Random.h"
+#include "engine/core/runtime/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"

@@ -1,6 +1,6 @@
 #include "race/ui/rating/IosGameScoreForm.h"
 
-#include "engine/core/Screen.h"
+#include "engine/core/runtime/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/rating/GameScoreForm.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/values/Color.h"
 
 namespace rt {
 

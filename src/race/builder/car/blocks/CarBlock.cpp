@@ -1,7 +1,7 @@
 #include "race/builder/car/blocks/CarBlock.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/core/runtime/Random.h"
 #include "race/flow/data/record/RaceUserComponent.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/util/SceneObjectExtension.h"

@@ -1,7 +1,7 @@
 #include "race/builder/car/blocks/CarBlockEntity.h"
 
-#include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
+#include "engine/core/text/EnumName.h"
 #include "framework/entity/EntityComponent.h"
 #include "race/builder/car/CarBuilderEntity.h"
 #include "race/flow/data/record/RaceUserComponent.h"

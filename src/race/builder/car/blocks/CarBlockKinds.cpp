@@ -1,6 +1,6 @@
 #include "race/builder/car/blocks/CarBlockKinds.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Fields.h"
 #include "race/builder/config/BlockSoKinds.h"
 #include "race/flow/data/record/UserData.h"

@@ -1,6 +1,6 @@
 #include "race/builder/car/items/MlTimeline.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 
 namespace rt::VyRace {
 

@@ -1,6 +1,6 @@
 #include "race/builder/car/physics/ZevoBasicEffects.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Fields.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/sound/UniversalSoundExtension.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/scene/Fields.h"
 #include "race/builder/car/physics/ZevoPlayer.h"
 

@@ -1,6 +1,6 @@
 #include "race/builder/car/physics/ZevoWheel.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/world/Physics.h"
 #include "engine/scene/Fields.h"
 #include "race/builder/car/physics/ZevoPlayer.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
-#include "engine/core/Tally.h"
+#include "engine/core/values/Tally.h"
 #include "framework/data/DataTableComponent.h"
 #include "framework/data/SettingComponent.h"
 #include "framework/event/EventComponent.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/values/Color.h"
 #include "engine/physics/colliders/PhysicsMaterial.h"
 #include "engine/scene/Component.h"
 

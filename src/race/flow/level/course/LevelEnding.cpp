@@ -1,6 +1,6 @@
 #include "race/flow/level/course/LevelEnding.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/runtime/Random.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "race/flow/entities/BoxGoldEntity.h"

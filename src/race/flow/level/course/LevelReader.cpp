@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "framework/ui/UIComponent.h"
 #include "race/flow/AnalyticsLog.h"
 #include "race/flow/GameProgressMgr.h"

@@ -1,6 +1,6 @@
 #include "race/flow/level/items/Collectables.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/colliders/Collider.h"
 #include "race/builder/car/AICarBuilderEntity.h"
 #include "race/builder/car/PlayerCarBuilderEntity.h"

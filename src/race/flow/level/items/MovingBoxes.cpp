@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Random.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/scene/Fields.h"
 

@@ -1,6 +1,6 @@
 #include "race/flow/level/items/Platforms.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/bodies/Body.h"
 #include "engine/scene/Fields.h"
 

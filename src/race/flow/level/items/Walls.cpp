@@ -1,6 +1,6 @@
 #include "race/flow/level/items/Walls.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/bodies/Body.h"
 #include "engine/physics/colliders/Collider.h"
 

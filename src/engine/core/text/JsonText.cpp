@@ -1,4 +1,4 @@
-#include "engine/core/JsonText.h"
+#include "engine/core/text/JsonText.h"
 
 #include <fmt/core.h>
 

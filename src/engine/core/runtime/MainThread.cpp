@@ -1,4 +1,4 @@
-#include "engine/core/MainThread.h"
+#include "engine/core/runtime/MainThread.h"
 
 #include <mutex>
 #include <utility>

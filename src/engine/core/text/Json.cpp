@@ -1,4 +1,4 @@
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 
 #include <fmt/core.h>
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 
 namespace rt {
 

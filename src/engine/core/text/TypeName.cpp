@@ -1,4 +1,4 @@
-#include "engine/core/TypeName.h"
+#include "engine/core/text/TypeName.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "engine/core/Random.h"
+#include "engine/core/runtime/Random.h"
 
 #include <cmath>
 #include <random>
