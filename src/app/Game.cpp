@@ -4,7 +4,7 @@
 #include "app/debug/SetGMForm.h"
 #include "combat/Combat.h"
 #include "engine/core/runtime/Screen.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "framework/Framework.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "race/Race.h"

@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
-#include "engine/scene/Assets.h"
+#include "engine/scene/data/Assets.h"
 
 namespace rt {
 namespace {

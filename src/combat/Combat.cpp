@@ -25,7 +25,7 @@
 #include "combat/ui/garage/CombatCoinTitleBar.h"
 #include "combat/ui/garage/CombatUpgradeForm.h"
 #include "combat/ui/garage/CombatUpgradeHintForm.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "shell/GameMode.h"
 #include "shell/tables/DataTableExtension.h"
 

@@ -1,6 +1,6 @@
 #include "framework/Framework.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/base/ObjectPoolComponent.h"
 #include "framework/data/ConfigComponent.h"

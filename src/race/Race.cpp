@@ -1,6 +1,6 @@
 #include "race/Race.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "race/builder/RegisterBuilder.h"
 #include "race/builder/car/CarComponents.h"
 #include "race/flow/camera/CameraFollower.h"

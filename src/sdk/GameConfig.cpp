@@ -1,9 +1,9 @@
 #include "sdk/GameConfig.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/data/Fields.h"
+#include "engine/scene/data/Template.h"
 #include "host/Host.h"
 #include "sdk/SDKManager.h"
 #include "sdk/ads/AdsController.h"

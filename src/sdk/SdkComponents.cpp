@@ -1,6 +1,6 @@
 #include "sdk/SdkComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "sdk/ABTestManager.h"
 #include "sdk/CrashReporterInit.h"
 #include "sdk/GameConfig.h"

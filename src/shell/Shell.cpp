@@ -1,6 +1,6 @@
 #include "shell/Shell.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "shell/GameDateComponent.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/assets/SoComponent.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files/Files.h"
-#include "engine/scene/Assets.h"
+#include "engine/scene/data/Assets.h"
 #include "support/DriverRun.h"
 
 namespace rt {

@@ -5,7 +5,7 @@
 #include "combat/build/BuildPartEntityMgr.h"
 #include "combat/data/CombatUserComponent.h"
 #include "combat/flow/CombatGameCoreMgr.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/storage/Storage.h"
 #include "shell/ShellTest.h"
 #include "shell/records/UniversalUserComponent.h"

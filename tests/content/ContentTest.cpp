@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/effects/VideoPlayer.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/SpriteAtlas.h"
 #include "framework/base/TextUtility.h"

@@ -1,6 +1,6 @@
 #include "engine/core/runtime/Time.h"
-#include "engine/scene/Fields.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Fields.h"
+#include "engine/scene/data/Registry.h"
 #include "support/EngineTest.h"
 
 namespace rt {

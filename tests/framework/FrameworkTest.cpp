@@ -1,7 +1,7 @@
 #include "support/FrameworkTest.h"
 
-#include "engine/scene/Fields.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Fields.h"
+#include "engine/scene/data/Registry.h"
 #include "framework/data/SettingComponent.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/fsm/FsmComponent.h"

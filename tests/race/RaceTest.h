@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/storage/Storage.h"
 #include "race/flow/data/record/RaceUserComponent.h"
 #include "support/DriverTest.h"

@@ -10,8 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/runtime/Random.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/data/Assets.h"
+#include "engine/scene/data/Template.h"
 
 namespace rt {
 

@@ -6,7 +6,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/PropertyBlock.h"
 #include "engine/render/output/Offscreen.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/data/Template.h"
 
 namespace rt {
 

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/output/Picture.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/data/SettingComponent.h"

@@ -8,7 +8,7 @@
 #include "combat/flow/CombatGameCoreMgr.h"
 #include "combat/flow/CombatLevelMgr.h"
 #include "engine/core/text/EnumName.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
 #include "framework/data/SettingComponent.h"

@@ -1,6 +1,6 @@
 #include "combat/data/CombatUserLocalData.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::Combat {
 

@@ -1,8 +1,8 @@
 #include "combat/fight/PartTool.h"
 
 #include "combat/data/PartParams.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::Combat {
 

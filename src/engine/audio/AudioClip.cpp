@@ -7,7 +7,7 @@
 #include <sndfile.hh>
 #include <string_view>
 
-#include "engine/scene/Asset.h"
+#include "engine/scene/data/Asset.h"
 
 namespace rt {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/runtime/Screen.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 namespace {

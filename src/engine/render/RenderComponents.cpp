@@ -8,7 +8,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/render/effects/VideoPlayer.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 
 namespace rt {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/runtime/MainThread.h"
 #include "engine/core/runtime/Time.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/data/Assets.h"
+#include "engine/scene/data/Template.h"
 
 namespace rt {
 namespace {

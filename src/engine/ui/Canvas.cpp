@@ -2,8 +2,8 @@
 
 #include "engine/core/runtime/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace rt {

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

@@ -5,7 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"

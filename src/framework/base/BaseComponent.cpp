@@ -1,6 +1,6 @@
 #include "framework/base/BaseComponent.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
 #include "framework/data/SettingComponent.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/runtime/Time.h"
-#include "engine/scene/Fields.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/data/Fields.h"
+#include "engine/scene/data/Template.h"
 #include "framework/base/ObjectPoolComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"

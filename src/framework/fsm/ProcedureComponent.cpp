@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/runtime/Time.h"
 #include "engine/core/text/TypeName.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

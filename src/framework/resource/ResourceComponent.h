@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Assets.h"
+#include "engine/scene/data/Assets.h"
 #include "framework/base/FrameworkComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/resource/LoadEvents.h"

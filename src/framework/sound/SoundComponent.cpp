@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "framework/resource/ResourceComponent.h"
 
 namespace rt {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "framework/ui/UIFormLogic.h"
 
 namespace rt {

@@ -5,9 +5,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/effects/VideoPlayer.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/scene/data/Assets.h"
+#include "engine/scene/data/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"

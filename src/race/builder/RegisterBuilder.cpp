@@ -1,6 +1,6 @@
 #include "race/builder/RegisterBuilder.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "race/builder/config/AIConfigSo.h"
 #include "race/builder/config/BlockSoKinds.h"
 #include "race/builder/grid/SlotGrid.h"

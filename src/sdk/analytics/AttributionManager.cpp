@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/runtime/MainThread.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "host/Host.h"
 #include "host/services/Attribution.h"
 #include "sdk/SDKID.h"

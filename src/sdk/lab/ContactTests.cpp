@@ -8,7 +8,7 @@
 #include "engine/physics/colliders/Collision.h"
 #include "engine/physics/world/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
 #include "sdk/lab/PushTests.h"
 
 #include "engine/input/Input.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/controls/Button.h"
 
 namespace rt {

@@ -1,7 +1,7 @@
 #include "sdk/lab/TestAdSdk.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/controls/Button.h"
 #include "sdk/ads/AdsController.h"
 

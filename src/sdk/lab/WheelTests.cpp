@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Asset.h"
+#include "engine/scene/data/Asset.h"
 #include "framework/resource/LoadEvents.h"
 
 namespace rt {

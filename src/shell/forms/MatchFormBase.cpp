@@ -1,8 +1,8 @@
 #include "shell/forms/MatchFormBase.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"

@@ -1,8 +1,8 @@
 #include "shell/forms/SelectModeForm.h"
 
 #include "engine/render/effects/VideoPlayer.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"

@@ -1,8 +1,8 @@
 #include "shell/forms/SettingForm.h"
 
 #include "engine/core/text/EnumName.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"

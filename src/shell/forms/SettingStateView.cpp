@@ -1,6 +1,6 @@
 #include "shell/forms/SettingStateView.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"

@@ -1,6 +1,6 @@
 #include "shell/guide/GuideChangeModeForm.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
 #include "shell/guide/GuideFinger.h"

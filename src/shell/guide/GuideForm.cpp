@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "shell/guide/GuideFinger.h"

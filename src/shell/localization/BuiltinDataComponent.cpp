@@ -1,8 +1,8 @@
 #include "shell/localization/BuiltinDataComponent.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Assets.h"
+#include "engine/scene/data/Fields.h"
 #include "framework/localization/LocalizationComponent.h"
 
 namespace rt {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Asset.h"
+#include "engine/scene/data/Asset.h"
 
 namespace rt {
 

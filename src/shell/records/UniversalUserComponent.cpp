@@ -1,7 +1,7 @@
 #include "shell/records/UniversalUserComponent.h"
 
 #include "engine/core/values/Tally.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "framework/data/SettingComponent.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/assets/SoComponent.h"

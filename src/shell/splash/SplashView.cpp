@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/runtime/Time.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/resource/ResourceComponent.h"

@@ -1,7 +1,7 @@
 #include "shell/ui/SpriteFrameAnimSequence.h"
 
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 

@@ -1,5 +1,5 @@
 #include "UiTest.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"

@@ -1,7 +1,7 @@
 #include "combat/build/parts/CarPartShapeData.h"
 
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::Combat {
 

@@ -8,8 +8,8 @@
 #include "combat/flow/CombatLevelMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "framework/resource/ResourceComponent.h"
 
 namespace rt::Combat {

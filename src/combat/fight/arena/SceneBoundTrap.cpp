@@ -6,8 +6,8 @@
 #include "combat/flow/CombatLevelMgr.h"
 #include "engine/core/runtime/Time.h"
 #include "engine/physics/colliders/Collider.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/tween/Tween.h"
 
 namespace rt::Combat {

@@ -5,8 +5,8 @@
 #include "combat/data/PartParams.h"
 #include "engine/physics/world/Physics.h"
 #include "engine/render/effects/LineRenderer.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::Combat {
 namespace {

@@ -1,7 +1,7 @@
 #include "combat/ui/fight/CombatFightFailForm.h"
 
 #include "combat/flow/CombatLevelMgr.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/services/AdComponent.h"
 #include "shell/ui/controls/VyButton.h"

@@ -1,8 +1,8 @@
 #include "combat/ui/fight/CombatFightPrepareForm.h"
 
 #include "engine/core/runtime/Screen.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/sound/UniversalSoundExtension.h"
 

@@ -3,7 +3,7 @@
 #include "combat/build/parts/CombatPreviewCarEntityLogic.h"
 #include "combat/fight/CombatFightMgr.h"
 #include "combat/flow/CombatGameCoreMgr.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "framework/entity/EntityComponent.h"

@@ -2,8 +2,8 @@
 
 #include "combat/flow/CombatGameCoreMgr.h"
 #include "combat/ui/CarPartDisplay.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/text/Text.h"
 #include "shell/ui/controls/VyButton.h"
 

@@ -1,6 +1,6 @@
 #include "combat/ui/garage/CombatCoinTitleBar.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/text/Text.h"
 #include "framework/event/EventComponent.h"
 #include "shell/GameLuncherEntry.h"

@@ -4,7 +4,7 @@
 
 #include "combat/CombatEvents.h"
 #include "combat/ui/CarPartDisplay.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "framework/event/EventComponent.h"
 #include "framework/ui/ScrollRectSimpleEx.h"

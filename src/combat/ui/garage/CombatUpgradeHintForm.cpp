@@ -2,8 +2,8 @@
 
 #include "combat/ui/CarPartDisplay.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "shell/ui/UniversalUIExtension.h"

@@ -1,7 +1,7 @@
 #include "engine/physics/bodies/Joint.h"
 
 #include "engine/physics/world/Simulation.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

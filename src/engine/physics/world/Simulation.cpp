@@ -4,7 +4,7 @@
 #include "engine/physics/colliders/TouchDelivery.h"
 #include "engine/physics/world/Physics.h"
 #include "engine/physics/world/Refusal.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 namespace {

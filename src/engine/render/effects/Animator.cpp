@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/runtime/Time.h"
 #include "engine/render/effects/Ramp.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

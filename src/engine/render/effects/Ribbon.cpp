@@ -2,7 +2,7 @@
 
 #include "engine/render/effects/Ramp.h"
 #include "engine/render/view/View.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/runtime/Time.h"
 #include "engine/render/view/DrawQueue.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/runtime/Time.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/render/Model.h"
 #include "engine/render/model/Outline.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 namespace {

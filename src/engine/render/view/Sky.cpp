@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Noise.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/ui/controls/Control.h"
 
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace rt {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime/Time.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/Ui.h"
 
 namespace rt {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

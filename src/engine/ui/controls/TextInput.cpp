@@ -4,7 +4,7 @@
 
 #include "engine/core/runtime/Time.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/text/Utf8.h"
 
 namespace rt {

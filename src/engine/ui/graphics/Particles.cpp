@@ -1,7 +1,7 @@
 #include "engine/ui/graphics/Particles.h"
 
 #include "engine/core/runtime/Time.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Painter.h"
 
 namespace rt {

@@ -1,6 +1,6 @@
 #include "engine/ui/graphics/RawImage.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Painter.h"
 
 namespace rt {

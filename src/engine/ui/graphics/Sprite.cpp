@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Asset.h"
+#include "engine/scene/data/Asset.h"
 #include "engine/ui/graphics/PatchCache.h"
 
 namespace rt {

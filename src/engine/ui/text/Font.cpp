@@ -1,6 +1,6 @@
 #include "engine/ui/text/Font.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/text/Typeface.h"
 
 namespace rt {

@@ -1,8 +1,8 @@
 #include "engine/ui/text/WorldText.h"
 
 #include "engine/render/view/DrawQueue.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/PatchCache.h"
 
 namespace rt {

@@ -1,6 +1,6 @@
 #include "race/builder/car/CarComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "race/builder/car/blocks/CarBlockKinds.h"
 #include "race/builder/car/blocks/CarBlockWheel.h"
 #include "race/builder/car/items/BlockItemJetEngine.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "race/builder/config/BlockDataForCar.h"
 
 namespace rt::VyRace {

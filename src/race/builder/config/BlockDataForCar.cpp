@@ -1,6 +1,6 @@
 #include "race/builder/config/BlockDataForCar.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::VyRace {
 

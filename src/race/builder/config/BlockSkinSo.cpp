@@ -1,6 +1,6 @@
 #include "race/builder/config/BlockSkinSo.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Sprite.h"
 
 namespace rt::VyRace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Asset.h"
+#include "engine/scene/data/Asset.h"
 
 namespace rt {
 class Sprite;

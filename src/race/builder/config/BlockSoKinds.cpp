@@ -1,6 +1,6 @@
 #include "race/builder/config/BlockSoKinds.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "shell/GameLuncherEntry.h"
 

@@ -1,7 +1,7 @@
 #include "race/builder/grid/GridCreatorItem.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::VyRace {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::VyRace {
 

@@ -1,7 +1,7 @@
 #include "race/flow/camera/CameraSetting.h"
 
-#include "engine/scene/Assets.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Assets.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::VyRace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/scene/Asset.h"
+#include "engine/scene/data/Asset.h"
 #include "shell/util/SceneSingleton.h"
 
 namespace rt::VyRace {

@@ -1,6 +1,6 @@
 #include "race/flow/data/RegisterRaceData.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "race/flow/data/assets/GameSetting.h"
 #include "race/flow/data/record/RaceUserComponent.h"
 #include "race/flow/data/tables/RaceRows.h"

@@ -1,6 +1,6 @@
 #include "race/flow/level/RegisterLevelItems.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "race/flow/level/course/Ground.h"
 #include "race/flow/level/course/LevelEnding.h"
 #include "race/flow/level/course/LevelReader.h"

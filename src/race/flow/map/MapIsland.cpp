@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/Drawable.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/text/WorldText.h"
 
 namespace rt::VyRace {

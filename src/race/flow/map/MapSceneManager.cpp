@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/tween/Tween.h"
 #include "race/flow/data/record/RaceUserComponent.h"
 #include "race/flow/map/MapIsland.h"

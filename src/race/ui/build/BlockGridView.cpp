@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/values/Tally.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/graphics/Image.h"
 #include "race/flow/AnalyticsLog.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/text/Text.h"
 #include "framework/event/EventComponent.h"

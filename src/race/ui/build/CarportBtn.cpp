@@ -1,6 +1,6 @@
 #include "race/ui/build/CarportBtn.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "framework/event/EventComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "race/flow/AnalyticsLog.h"

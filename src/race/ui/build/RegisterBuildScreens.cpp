@@ -1,6 +1,6 @@
 #include "race/ui/build/RegisterBuildScreens.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "race/ui/build/BlockGridView.h"
 #include "race/ui/build/BuildForm.h"
 #include "race/ui/build/CarportBtn.h"

@@ -1,6 +1,6 @@
 #include "race/ui/build/TabBarItem.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "race/ui/guide/GameGuideCtrl.h"
 #include "shell/GameLuncherEntry.h"

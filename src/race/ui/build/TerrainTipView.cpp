@@ -1,6 +1,6 @@
 #include "race/ui/build/TerrainTipView.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "race/flow/data/assets/GameSetting.h"
 #include "race/flow/data/record/RaceUserComponent.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace rt::VyRace {

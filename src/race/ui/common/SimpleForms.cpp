@@ -1,6 +1,6 @@
 #include "race/ui/common/SimpleForms.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/text/Text.h"
 #include "shell/ui/ToastDialogData.h"
 #include "shell/ui/controls/VyButton.h"

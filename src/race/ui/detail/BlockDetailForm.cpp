@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/effects/VideoPlayer.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Asset.h"
+#include "engine/scene/data/Asset.h"
 #include "race/builder/grid/Vector3Int.h"
 
 namespace rt::VyRace {

@@ -1,7 +1,7 @@
 #include "race/ui/hud/BlockItemButtonGroup.h"
 
-#include "engine/scene/Fields.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/data/Fields.h"
+#include "engine/scene/data/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/runtime/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/event/EventComponent.h"
 #include "race/builder/car/CarBuilderEntity.h"

@@ -1,6 +1,6 @@
 #include "race/ui/hud/GameForm.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "framework/event/EventComponent.h"
 #include "race/builder/car/CarBuilderEntity.h"

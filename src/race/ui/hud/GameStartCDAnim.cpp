@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "shell/GameLuncherEntry.h"

@@ -1,6 +1,6 @@
 #include "race/ui/hud/RegisterRaceScreens.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 #include "race/ui/hud/BlockItemButtonGroup.h"
 #include "race/ui/hud/GameEmojiForm.h"
 #include "race/ui/hud/GameForm.h"

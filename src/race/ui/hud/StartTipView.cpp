@@ -1,6 +1,6 @@
 #include "race/ui/hud/StartTipView.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "framework/data/DataNodeComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/ui/UIEvents.h"

@@ -1,7 +1,7 @@
 #include "race/ui/hud/UnstuckDialog.h"
 
 #include "engine/input/Input.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/event/EventComponent.h"

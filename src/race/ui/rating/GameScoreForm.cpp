@@ -1,6 +1,6 @@
 #include "race/ui/rating/GameScoreForm.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "race/flow/data/record/RaceUserComponent.h"
 #include "sdk/native/NativeController.h"
 #include "shell/forms/ClaimForm.h"

@@ -1,6 +1,6 @@
 #include "race/ui/result/ResultForms.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/text/Text.h"
 #include "race/flow/GameProgressMgr.h"
 #include "race/flow/data/assets/GameSetting.h"

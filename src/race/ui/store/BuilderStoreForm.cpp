@@ -1,6 +1,6 @@
 #include "race/ui/store/BuilderStoreForm.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ui/controls/VyButton.h"
 

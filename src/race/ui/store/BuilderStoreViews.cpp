@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Fields.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/data/Fields.h"
+#include "engine/scene/data/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"

@@ -1,6 +1,6 @@
 #include "race/ui/store/BuyButton.h"
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/text/Text.h"

@@ -1,7 +1,7 @@
 #include "shell/ui/controls/VyButton.h"
 
-#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "shell/GameLuncherEntry.h"

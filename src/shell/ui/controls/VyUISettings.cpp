@@ -1,7 +1,7 @@
 #include "shell/ui/controls/VyUISettings.h"
 
-#include "engine/scene/Assets.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Assets.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
 #include "race/builder/car/blocks/CarBlockKinds.h"
 
 #include "engine/core/runtime/Time.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "race/builder/config/BlockSoKinds.h"
 #include "race/flow/data/record/UserData.h"
 #include "race/flow/level/items/Hazards.h"

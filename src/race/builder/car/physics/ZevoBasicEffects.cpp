@@ -1,7 +1,7 @@
 #include "race/builder/car/physics/ZevoBasicEffects.h"
 
 #include "engine/core/runtime/Time.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/sound/UniversalSoundExtension.h"
 

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/data/Template.h"
 #include "race/builder/car/physics/ZevoPlayer.h"
 
 namespace rt::VyRace {

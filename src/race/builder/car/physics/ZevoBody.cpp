@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/runtime/Time.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "race/builder/car/physics/ZevoPlayer.h"
 
 namespace rt::VyRace {

@@ -1,7 +1,7 @@
 #include "race/builder/car/physics/ZevoPlayer.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::VyRace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/runtime/Time.h"
 #include "engine/physics/world/Physics.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "race/builder/car/physics/ZevoPlayer.h"
 
 namespace rt::VyRace {

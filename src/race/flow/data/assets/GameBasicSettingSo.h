@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Asset.h"
+#include "engine/scene/data/Asset.h"
 
 namespace rt::VyRace {
 

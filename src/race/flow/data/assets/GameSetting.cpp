@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "race/flow/data/RaceAssetUtility.h"
 #include "race/flow/data/assets/GameBasicSettingSo.h"
 #include "shell/GameLuncherEntry.h"

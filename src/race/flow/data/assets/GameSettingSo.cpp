@@ -1,7 +1,7 @@
 #include "race/flow/data/assets/GameSettingSo.h"
 
 #include "engine/render/Material.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "race/flow/data/assets/LevelRewardSo.h"
 
 namespace rt::VyRace {

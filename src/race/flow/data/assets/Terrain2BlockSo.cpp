@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "race/flow/data/record/RaceUserComponent.h"
 #include "race/flow/data/tables/DataTableExtensionRace.h"
 #include "race/ui/inventory/UIBuilderSystem.h"

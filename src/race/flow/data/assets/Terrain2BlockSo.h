@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Asset.h"
+#include "engine/scene/data/Asset.h"
 #include "race/builder/config/BlockTypes.h"
 
 namespace rt::VyRace {

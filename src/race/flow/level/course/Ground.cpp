@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::VyRace {
 namespace {

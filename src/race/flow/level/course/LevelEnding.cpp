@@ -1,7 +1,7 @@
 #include "race/flow/level/course/LevelEnding.h"
 
 #include "engine/core/runtime/Random.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "engine/tween/Tween.h"
 #include "race/flow/entities/BoxGoldEntity.h"
 #include "race/flow/entities/RaceEntityExtension.h"

@@ -4,7 +4,7 @@
 
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/colliders/Collision.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "race/builder/car/CarBuilderEntity.h"
 #include "race/builder/car/buffs/Buff.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/runtime/Random.h"
 #include "engine/core/runtime/Time.h"
 #include "engine/physics/colliders/Collider.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::VyRace {
 namespace {

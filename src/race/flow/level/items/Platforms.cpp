@@ -2,7 +2,7 @@
 
 #include "engine/core/runtime/Time.h"
 #include "engine/physics/bodies/Body.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::VyRace {
 namespace {

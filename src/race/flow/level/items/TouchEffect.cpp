@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 #include "race/builder/car/CarBuilderEntity.h"
 #include "race/flow/entities/RaceEntityExtension.h"
 #include "shell/GameLuncherEntry.h"

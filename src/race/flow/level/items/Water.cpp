@@ -5,7 +5,7 @@
 #include "engine/physics/bodies/Body.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/world/Physics.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt::VyRace {
 

@@ -7,8 +7,8 @@
 #include <typeindex>
 
 #include "engine/core/text/TypeName.h"
-#include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/data/Asset.h"
 
 namespace rt {
 

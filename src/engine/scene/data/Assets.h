@@ -9,7 +9,7 @@
 #include <typeindex>
 
 #include "engine/core/text/Json.h"
-#include "engine/scene/Asset.h"
+#include "engine/scene/data/Asset.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "engine/scene/Template.h"
+#include "engine/scene/data/Template.h"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,8 @@
 #include <bit>
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/Fields.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Fields.h"
+#include "engine/scene/data/Registry.h"
 
 namespace rt {
 namespace {

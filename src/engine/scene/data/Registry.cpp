@@ -1,4 +1,4 @@
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Registry.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 namespace rt {
 namespace detail {

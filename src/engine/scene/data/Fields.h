@@ -13,8 +13,8 @@
 #include "engine/core/text/EnumName.h"
 #include "engine/core/text/Json.h"
 #include "engine/core/values/Color.h"
-#include "engine/scene/Assets.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/data/Assets.h"
 
 namespace rt {
 
@@ -126,4 +126,4 @@ private:
 
 }  // namespace rt
 
-#include "engine/scene/FieldTypes.h"
+#include "engine/scene/data/FieldTypes.h"

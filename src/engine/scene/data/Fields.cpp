@@ -1,4 +1,4 @@
-#include "engine/scene/Fields.h"
+#include "engine/scene/data/Fields.h"
 
 #include <algorithm>
 #include <charconv>

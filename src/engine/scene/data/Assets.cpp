@@ -1,4 +1,4 @@
-#include "engine/scene/Assets.h"
+#include "engine/scene/data/Assets.h"
 
 #include <fmt/format.h>
 
@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/files/Files.h"
 #include "engine/core/text/JsonText.h"
-#include "engine/scene/Fields.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/data/Fields.h"
+#include "engine/scene/data/Registry.h"
 
 namespace rt {
 namespace {
