@@ -3,9 +3,10 @@
 #include <string>
 
 #include "engine/core/Signal.h"
-#include "race/ui/common/RaceFormBase.h"
+#include "engine/scene/Component.h"
 
 namespace rt {
+class Node;
 class Text;
 class VyButton;
 }  // namespace rt
@@ -31,27 +32,5 @@ private:
     Handle<Node> _banner;  ///< behind the title, and hidden when there is none
     Handle<VyButton> _okBtn;
 };
-
-/// The dialog of both modes. Its user data is a `ToastDialogData`.
-class ToastDialogForm final : public RaceFormBase {
-private:
-    void OnInit(const std::any& userData) override;
-    void OnOpen(const std::any& userData) override;
-    void DialogOnCloseEvent() { Close(); }
-
-    Handle<TipDialog> _dialog;
-};
-
-/// Tells the player that tuning has become available.
-class UnlockSystemForm final : public RaceFormBase {
-private:
-    void OnInit(const std::any& userData) override;
-    void OnClickBtnSure() { Close(); }
-
-    Handle<VyButton> btnSure;
-};
-
-/// A title card. Nothing opens it.
-class HomeForm final : public RaceFormBase {};
 
 }  // namespace rt::VyRace
