@@ -2,7 +2,9 @@
 
 #include "engine/scene/data/Registry.h"
 #include "framework/base/BaseComponent.h"
+#include "framework/base/DebuggerComponent.h"
 #include "framework/base/ObjectPoolComponent.h"
+#include "framework/base/ServiceComponents.h"
 #include "framework/data/ConfigComponent.h"
 #include "framework/data/DataNodeComponent.h"
 #include "framework/data/DataTableComponent.h"

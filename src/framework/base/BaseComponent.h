@@ -21,16 +21,4 @@ public:
     void SetGameSpeed(float speed) { Time::Scale = std::max(speed, 0.f); }
 };
 
-/// Whether the developers' tools may show themselves.
-class DebuggerComponent : public FrameworkComponent {
-public:
-    bool ActiveWindow = false;
-};
-
-// The game asks nothing of these services; they only hold their places in the start scene.
-class DownloadComponent : public FrameworkComponent {};
-class FileSystemComponent : public FrameworkComponent {};
-class NetworkComponent : public FrameworkComponent {};
-class WebRequestComponent : public FrameworkComponent {};
-
 }  // namespace rt

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/base/BaseComponent.h"
+#include "framework/base/DebuggerComponent.h"
 #include "framework/data/SettingComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/resource/ResourceComponent.h"
