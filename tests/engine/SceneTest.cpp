@@ -37,9 +37,15 @@ struct Probe : Component {
     void OnDestroy() override { Note(".destroy"); }
 };
 
+/// Cannot work without its anchor.
+struct Tether : Component {
+    Handle<Node> Anchor;
+    void Describe(Fields& fields) override { fields.Required("Anchor", Anchor); }
+};
+
 struct SceneTest : EngineTest {
     SceneTest() {
-        Registry::Add<Probe>();
+        Registry::Add<Probe, Tether>();
         Probe::Trace.clear();
     }
     static std::string TakeTrace() { return std::exchange(Probe::Trace, {}); }
@@ -86,6 +92,19 @@ TEST_F(SceneTest, FaultyDataFailsItsLoadAndIsNamed) {
         EXPECT_TRUE(Logged(part)) << part;
     Assets::Mount("Assets/Loop.template", R"({"Children": [{"Template": "Assets/Loop.template"}]})");
     EXPECT_EQ(Assets::Load<Template>("Assets/Loop.template"), nullptr);
+}
+
+TEST_F(SceneTest, AMissingRequiredReferenceFailsTheLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"absent", "{}"}, {"unfound", R"({"Anchor": "Nowhere"})"}, {"null", R"({"Anchor": null})"}};
+    for (const auto& [name, tether] : cases) {
+        const std::string path = fmt::format("Assets/{}.template", name);
+        Assets::Mount(path, fmt::format(R"({{"Name": "{}", "Tether": {}}})", name, tether));
+        EXPECT_EQ(Assets::Load<Template>(path), nullptr) << name;
+        EXPECT_TRUE(Logged(fmt::format("at '{}': Tether.Anchor: it is required", name))) << name;
+    }
+    Assets::Mount("Assets/Tied.template", R"({"Tether": {"Anchor": "Post"}, "Children": [{"Name": "Post"}]})");
+    EXPECT_NE(Assets::Load<Template>("Assets/Tied.template"), nullptr);
 }
 
 TEST_F(SceneTest, ACloneRefersToItsOwnPartsAndToTheSameOutsiders) {
