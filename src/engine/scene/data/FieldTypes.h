@@ -59,7 +59,6 @@ void Fields::Required(std::string_view name, T& value) {
     }
     if (isSet) return;
     Problem(name, "it is required");
-    _context->LacksRequired = true;
 }
 
 template <class T>

@@ -29,7 +29,6 @@ public:
         Node* Scope = nullptr;                                            ///< the root of the instance, which they do not leave
         std::map<const Json*, std::shared_ptr<void>>* Inlined = nullptr;  ///< inline assets, shared between instances
         bool AllowUnknownKeys = false;
-        bool LacksRequired = false;
         std::vector<std::string> Problems;
 
         void LogProblems();
