@@ -5,8 +5,8 @@
 #include "race/builder/car/items/BlockItemJetEngine.h"
 #include "race/builder/config/BlockSoKinds.h"
 #include "race/builder/grid/Block.h"
-#include "race/flow/data/GameSettingSo.h"
 #include "race/flow/data/RaceAssetUtility.h"
+#include "race/flow/data/assets/GameSettingSo.h"
 #include "support/EngineTest.h"
 
 namespace rt::VyRace {
