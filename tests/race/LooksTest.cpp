@@ -3,6 +3,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
+#include "race/builder/preview/PreviewEntities.h"
+#include "race/flow/data/GameSetting.h"
 
 namespace rt::VyRace {
 namespace {
@@ -34,6 +36,34 @@ TEST_P(Themes, TheBuildBoardStandsInItsWorldsOwnScenery) {
     const Vec3 seen = Camera::Main()->WorldToViewportPoint(paddocks[0]->GetNode().Position());
     EXPECT_GT(seen.z, 0);
     EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << seen.x << ", " << seen.y;
+}
+
+struct MatchScreen : RaceTest {
+    /// The blocks of the cars' pictures, by whether they are the player's.
+    static std::map<bool, std::vector<const PreviewUseEntityLogic*>> Pictures() {
+        std::map<bool, std::vector<const PreviewUseEntityLogic*>> blocks;
+        for (const PreviewUseEntityLogic* block : rt::World::Current().FindAll<PreviewUseEntityLogic>()) {
+            if (const auto data = block->DataAs<PreviewUseEntityData>(); data && block->IsShown()) blocks[data->isUser].push_back(block);
+        }
+        return blocks;
+    }
+};
+
+TEST_F(MatchScreen, ShowsTheOpponentInTheColourItRacesInAndThePlayerInItsOwn) {
+    StartAt(LevelCount + 9);
+    Play({"tap 104/StartButton", "until form 140"});
+    for (int step = 0; step < 50 && Pictures().size() < 2; ++step) Play({"wait 0.1"});
+    Play({"wait 0.5", "expect form 140"});
+
+    const auto opponent = GameSetting::Instance().Setting().NpcBodyMat;
+    const auto pictures = Pictures();
+    ASSERT_EQ(pictures.size(), 2u);
+    for (const auto& [isPlayer, blocks] : pictures) {
+        for (const PreviewUseEntityLogic* block : blocks) {
+            for (const MeshRenderer* mesh : block->GetNode().FindAllInChildren<MeshRenderer>())
+                EXPECT_EQ(mesh->SharedMaterial() == opponent, !isPlayer) << block->GetNode().Name();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, Themes, testing::ValuesIn(Worlds),
