@@ -58,11 +58,17 @@ struct Finish : RaceTest, testing::WithParamInterface<Ending> {
     }
 };
 
-TEST_P(Finish, TheFacesOverTheCarsNeverCoverEachOther) {
+TEST_P(Finish, TheFacesOverTheCarsNeitherCoverEachOtherNorHideBehindTheTitle) {
+    const Node* title = FormNode(UIFormId::SuccessForm).Find("Ribbon");
+    ASSERT_TRUE(title);
     int together = 0;
     for (int step = 0; step < 40; ++step) {
         Play({"wait 0.1"});
         const auto first = FaceOver("First"), second = FaceOver("Second");
+        for (const auto& face : {first, second}) {
+            if (!face) continue;
+            EXPECT_LT(face->Centre.y, title->Get<RectTransform>()->ScreenRect().Min.y) << "at " << step * 0.1f << " s";
+        }
         if (!first || !second) continue;
         ++together;
         EXPECT_GE(glm::distance(first->Centre, second->Centre), first->Diameter - 1) << "at " << step * 0.1f << " s";
