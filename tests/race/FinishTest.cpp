@@ -12,6 +12,8 @@
 namespace rt::VyRace {
 namespace {
 
+constexpr BlackAssemblySetting Wing{4, 2, 4004};
+
 struct Ending {
     int Level;
     Build Cars = Buggy();
@@ -23,7 +25,7 @@ void PrintTo(const Ending& ending, std::ostream* out) { *out << "level " << endi
 const Ending Endings[] = {
     {1},
     {5, Buggy(), false},  // its rival is faster than road wheels
-    {12, Buggy(2001, {{4, 2, 4004}})},
+    {12, Buggy(2001, {Wing})},
 };
 
 /// Plays a level of the second round to its finish line.
