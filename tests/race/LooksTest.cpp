@@ -4,7 +4,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 #include "race/builder/preview/PreviewEntities.h"
-#include "race/flow/data/GameSetting.h"
+#include "race/flow/data/assets/GameSetting.h"
 
 namespace rt::VyRace {
 namespace {
