@@ -44,6 +44,9 @@ public:
     DrawQueue(const View& view, Purpose purpose, LayerMask sunlit, float shadowDepth)
         : _view(view), _purpose(purpose), _sunlit(sunlit), _shadowDepth(shadowDepth) {}
 
+    /// For a shadow map: leaves out what can cast no shadow into that camera's view.
+    void CastShadowsInto(const View& camera) { _receiver = &camera; }
+
     const View& Viewpoint() const { return _view; }
     /// The error, in world units, that would go unnoticed on something within these world bounds.
     float ToleranceFor(const Bounds& world) const;
@@ -72,6 +75,7 @@ private:
     Purpose _purpose;
     LayerMask _sunlit;
     float _shadowDepth;
+    const View* _receiver = nullptr;
     std::vector<Item> _items;
     std::vector<Batch> _batches;
     std::vector<Instance> _instances;
