@@ -57,6 +57,8 @@ Ending Play(const LaunchOptions& options) {
 
     DrawList overlay;
     const Subscription drawing = World::Current().Present.Subscribe([&] {
+        // A minimised window draws nothing: not even the overlay is put together, since it may rasterise text.
+        if (!window.IsShown()) return;
         overlay.Clear();
         Ui::Draw(overlay);
         window.Present(overlay);
