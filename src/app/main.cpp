@@ -10,7 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/output/DrawList.h"
 #include "engine/render/output/Window.h"
 #include "engine/ui/Ui.h"
 #include "framework/base/BaseComponent.h"

@@ -5,9 +5,9 @@
 
 #include "app/Game.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Material.h"
-#include "engine/render/Model.h"
 #include "engine/render/effects/VideoPlayer.h"
+#include "engine/render/model/Model.h"
+#include "engine/render/surface/Material.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/SpriteAtlas.h"

@@ -1,4 +1,4 @@
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "race/RaceTest.h"

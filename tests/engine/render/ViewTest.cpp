@@ -1,5 +1,5 @@
 #include "engine/core/Screen.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/render/output/Window.h"
 #include "engine/render/view/DrawQueue.h"
 #include "support/EngineTest.h"

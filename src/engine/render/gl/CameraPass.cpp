@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/scene/Node.h"
 

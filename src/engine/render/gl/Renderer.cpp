@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/Node.h"
 
 namespace rt::gl {

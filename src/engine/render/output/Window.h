@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/output/DrawList.h"
 
 namespace rt {
 

@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Drawable.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
+#include "engine/render/components/Drawable.h"
+#include "engine/render/model/Mesh.h"
+#include "engine/render/surface/Texture.h"
 #include "engine/render/view/View.h"
 #include "engine/scene/Layers.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/model/Mesh.h"
 #include "engine/render/model/PlacedSolid.h"
 
 namespace rt {

@@ -1,4 +1,4 @@
-#include "engine/render/Model.h"
+#include "engine/render/model/Model.h"
 
 #include <map>
 #include <tuple>
