@@ -6,7 +6,7 @@
 #include "engine/net/Http.h"
 #include "engine/physics/Simulation.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/render/components/RenderComponents.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Registry.h"
 #include "engine/storage/Storage.h"

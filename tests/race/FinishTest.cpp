@@ -1,6 +1,6 @@
 #include "RaceTest.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "race/builder/car/CarBuilderEntity.h"

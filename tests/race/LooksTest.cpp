@@ -1,6 +1,6 @@
 #include "RaceTest.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 #include "race/builder/preview/PreviewEntities.h"

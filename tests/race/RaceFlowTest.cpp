@@ -1,5 +1,5 @@
 #include "engine/physics/Body.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/entity/EntityComponent.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "framework/event/EventComponent.h"
 #include "shell/GameLuncherEntry.h"

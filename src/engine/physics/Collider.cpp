@@ -2,7 +2,7 @@
 
 #include "engine/physics/Refusal.h"
 #include "engine/physics/Simulation.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 
 namespace rt {

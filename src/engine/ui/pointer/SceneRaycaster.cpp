@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/Node.h"
 
 namespace rt {

@@ -1,8 +1,8 @@
 #include "race/builder/preview/PreviewEntities.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/event/EventComponent.h"

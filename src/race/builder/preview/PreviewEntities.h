@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "race/builder/placing/BlockMeshColor.h"
 #include "race/builder/skins/GeneralBlockSkinChanger.h"
 #include "race/flow/entities/RaceEntityData.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/pointer/SceneRaycaster.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 
 namespace rt::VyRace {
