@@ -1,15 +1,18 @@
 #pragma once
 
+#include <filesystem>
+
 namespace rt::bench {
 
 // Each case wants a process of its own, so that it pays for every first use as a player does.
 
 void MeasureStart();
-void MeasureBuildScreen();
+/// The cases that time frames save one of them as a picture where a file is given, to see that a change keeps the look.
+void MeasureBuildScreen(const std::filesystem::path& picture = {});
 /// Plays every level undrawn, but for samples. Returns the one that is heaviest to draw.
 int MeasureCampaign();
-void MeasureRace(int level);
-void MeasureFight();
+void MeasureRace(int level, const std::filesystem::path& picture = {});
+void MeasureFight(const std::filesystem::path& picture = {});
 void MeasureMemory();
 void MeasurePhysics();
 

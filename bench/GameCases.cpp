@@ -16,12 +16,15 @@ constexpr int RaceLevels = 16, BusiestFight = 12;
 constexpr int FirstLevelWithOwnCar = RaceLevels + 1;  ///< the campaign's second round, since the first begins with given cars
 constexpr float LongestRace = 20, LongestFight = 12;  ///< seconds, after which the rest is left unplayed
 constexpr int SampleEvery = 90;                       ///< frames
+constexpr size_t PictureFrame = 240;                  ///< of the measured ones: well into a race or a fight
 
 void ReportFrames(std::string_view where, const FrameTimes& times) {
     Report(fmt::format("frame, {}", where),
            fmt::format("median {:.1f} ms, 99th {:.1f} ms", times.Whole.Median(), times.Whole.Percentile(99)), "12 ms, 20 ms");
     Report(fmt::format("  the longest of {}", times.Whole.Values.size()), fmt::format("{:.0f} ms", times.Whole.Longest()));
     Report("  processor time of all threads", fmt::format("median {:.1f} ms", times.Processor.Median()));
+    Report("  of which the game's thread drawing", fmt::format("median {:.1f} ms", times.Drawing.Median()));
+    Report("  draw calls, triangles", fmt::format("mean {:.0f}, {:.0f} thousand", times.DrawCalls.Mean(), times.Triangles.Mean() / 1e3));
     Report("  game logic and physics", fmt::format("mean {:.2f} ms", times.Logic.Mean()), "1 ms");
 }
 
@@ -71,10 +74,11 @@ void MeasureStart() {
     Report("process start to a usable build screen", fmt::format("{:.2f} s", paced / 1e3), "1.5 s");
 }
 
-void MeasureBuildScreen() {
+void MeasureBuildScreen(const std::filesystem::path& picture) {
     TimedGame game(Veteran{.Level = RaceLevels});
     game.Play({"until form 104", "until splash false"});
     game.TakeTimes();
+    game.SavePicture(picture, PictureFrame);
     for (int round = 0; round < 3; ++round) game.Play({"drag cell:2,4 cell:4,5", "drag cell:4,5 cell:2,4", "wait 1"});
     ReportFrames("build screen", game.TakeTimes());
 }
@@ -109,7 +113,7 @@ int MeasureCampaign() {
     return worst(drawing);
 }
 
-void MeasureRace(int level) {
+void MeasureRace(int level, const std::filesystem::path& picture) {
     TimedGame game(Veteran{});
     game.Play({"until form 104", "until splash false"});
     LoadLevel(game, RaceLevels + level);
@@ -117,17 +121,19 @@ void MeasureRace(int level) {
     GoToStartLine(game);
     game.DrawEvery = 1;
     game.TakeTimes();
+    game.SavePicture(picture, PictureFrame);
     Race(game, LongestRace);
     ReportFrames(fmt::format("race level {}", level), game.TakeTimes());
 }
 
-void MeasureFight() {
+void MeasureFight(const std::filesystem::path& picture) {
     TimedGame game(Veteran{GameContentTypeEnum::Combat, BusiestFight});
     game.Play({"until form 2001", "until splash false"});
     game.DrawEvery = SampleEvery;
     EnterArena(game);
     game.DrawEvery = 1;
     game.TakeTimes();
+    game.SavePicture(picture, PictureFrame);
     Fight(game, LongestFight);
     ReportFrames(fmt::format("fight {}", BusiestFight), game.TakeTimes());
 }

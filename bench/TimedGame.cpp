@@ -6,6 +6,7 @@
 #include "engine/core/runtime/Random.h"
 #include "engine/core/runtime/Screen.h"
 #include "engine/core/runtime/Time.h"
+#include "engine/render/output/Picture.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Ui.h"
 #include "race/flow/data/record/RaceUserComponent.h"
@@ -72,10 +73,14 @@ bool TimedGame::Await(std::string_view condition, float seconds) {
 }
 
 FrameTimes TimedGame::TakeTimes() {
+    RestartClocks();
+    return std::exchange(_times, {});
+}
+
+void TimedGame::RestartClocks() {
     _frame = {};
     _processorAtFrameStart = Usage::ProcessorMilliseconds();
     _threadAtFrameStart = Usage::ThreadMilliseconds();
-    return std::exchange(_times, {});
 }
 
 void TimedGame::Draw() {
@@ -85,15 +90,31 @@ void TimedGame::Draw() {
     Ui::Draw(_overlay);
     _screen.Draw(_overlay, Screen::Width(), Screen::Height());
     _drawMilliseconds = Usage::ThreadMilliseconds() - before;
+    _times.DrawCalls.Values.push_back(_screen.Stats().DrawCalls);
+    _times.Triangles.Values.push_back(_screen.Stats().Triangles);
+}
+
+void TimedGame::SavePicture(std::filesystem::path file, size_t frame) {
+    _pictureFile = std::move(file);
+    _pictureFrame = frame;
 }
 
 void TimedGame::EndFrame() {
     const double processor = Usage::ProcessorMilliseconds(), thread = Usage::ThreadMilliseconds();
     _times.Whole.Values.push_back(_frame.Lap());
     _times.Logic.Values.push_back(thread - std::exchange(_threadAtFrameStart, thread) - _drawMilliseconds.value_or(0));
-    if (_drawMilliseconds) _times.Processor.Values.push_back(processor - _processorAtFrameStart);
+    if (_drawMilliseconds) {
+        _times.Processor.Values.push_back(processor - _processorAtFrameStart);
+        _times.Drawing.Values.push_back(*_drawMilliseconds);
+    }
     _processorAtFrameStart = processor;
     _drawMilliseconds.reset();
+    if (!_pictureFile.empty() && _times.Whole.Values.size() == _pictureFrame) {
+        _overlay.Clear();
+        Ui::Draw(_overlay);
+        SavePng(_screen.Capture(_overlay, Screen::Width(), Screen::Height()), std::exchange(_pictureFile, {}));
+        RestartClocks();
+    }
 }
 
 }  // namespace rt::bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 
@@ -16,6 +17,8 @@ struct FrameTimes {
     Series Whole;
     Series Logic;      ///< all but the drawing, in processor time of the game's thread
     Series Processor;  ///< the whole of each drawn frame, in processor time
+    Series Drawing;    ///< of each drawn frame, in processor time of the game's thread, which feeds the rasteriser
+    Series DrawCalls, Triangles;
 
     /// How long they would have lasted in the window, where no frame is shorter than the frame rate allows.
     double PacedMilliseconds() const;
@@ -42,10 +45,13 @@ public:
     bool Await(std::string_view condition, float seconds);
     /// The frames since the last call.
     FrameTimes TakeTimes();
+    /// Saves the frame that many frames after the last `TakeTimes`, as the window would draw it, outside the timing.
+    void SavePicture(std::filesystem::path file, size_t frame);
 
 private:
     void Draw();
     void EndFrame();
+    void RestartClocks();
 
     TemporaryFolder _saves;
     Offscreen _screen{std::nullopt};
@@ -58,6 +64,8 @@ private:
     Stopwatch _frame;
     double _processorAtFrameStart = 0, _threadAtFrameStart = 0;
     std::optional<double> _drawMilliseconds;  ///< of the game's thread in this frame, if it was drawn
+    std::filesystem::path _pictureFile;
+    size_t _pictureFrame = 0;
 };
 
 }  // namespace rt::bench

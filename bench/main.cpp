@@ -36,16 +36,18 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Measures the real game, drawn at 540x960 without a display. Runs one case, or else all; see docs/speed.md.");
     commandLine.require_subcommand(0, 1);
     int level = 1;
+    std::filesystem::path picture;
+    commandLine.add_option("--picture", picture, "Where a case that times frames saves one of them, as a PNG");
     commandLine.add_subcommand("start", "The very first start")->callback(MeasureStart);
-    commandLine.add_subcommand("build", "Frames of the build screen")->callback(MeasureBuildScreen);
+    commandLine.add_subcommand("build", "Frames of the build screen")->callback([&] { MeasureBuildScreen(picture); });
     commandLine.add_subcommand("campaign", "Loading and logic in every level, then frames of the heaviest")->callback([] {
         RunAlone({"race", std::to_string(MeasureCampaign())});
     });
     commandLine.add_subcommand("race", "Frames of one level")
-        ->callback([&] { MeasureRace(level); })
+        ->callback([&] { MeasureRace(level, picture); })
         ->add_option("level", level)
         ->required();
-    commandLine.add_subcommand("fight", "Frames of the busiest fight")->callback(MeasureFight);
+    commandLine.add_subcommand("fight", "Frames of the busiest fight")->callback([&] { MeasureFight(picture); });
     commandLine.add_subcommand("memory", "Peak memory and its growth")->callback(MeasureMemory);
     commandLine.add_subcommand("physics", "The solver alone")->callback(MeasurePhysics);
     CLI11_PARSE(commandLine, argc, argv);

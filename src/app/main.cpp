@@ -10,7 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/runtime/Random.h"
 #include "engine/core/runtime/Screen.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/output/DrawList.h"
 #include "engine/render/output/Window.h"
 #include "engine/ui/Ui.h"
 #include "framework/base/BaseComponent.h"
@@ -57,6 +57,8 @@ Ending Play(const LaunchOptions& options) {
 
     DrawList overlay;
     const Subscription drawing = World::Current().Present.Subscribe([&] {
+        // A minimised window draws nothing: not even the overlay is put together, since it may rasterise text.
+        if (!window.IsShown()) return;
         overlay.Clear();
         Ui::Draw(overlay);
         window.Present(overlay);

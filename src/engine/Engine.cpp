@@ -6,7 +6,7 @@
 #include "engine/net/Http.h"
 #include "engine/physics/colliders/WheelCollider.h"
 #include "engine/physics/world/Simulation.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/render/components/RenderComponents.h"
 #include "engine/scene/data/Assets.h"
 #include "engine/scene/data/Registry.h"
 #include "engine/storage/Storage.h"

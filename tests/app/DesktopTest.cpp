@@ -82,6 +82,26 @@ TEST_F(DesktopTest, TheFirstLevelIsWonWithTheMouseAndTheSecondIsSaved) {
     EXPECT_EQ(nextStart.Status, 0) << nextStart.ErrorLines;
 }
 
+TEST_F(DesktopTest, AMinimisedWindowDrawsNothing) {
+    ChildProcess game(CommandLine());
+    ASSERT_TRUE(game.RunsUntil([&] { return Reported("app_open"); })) << game.ErrorOutput();
+    const auto processorTimeOver = [&](std::chrono::seconds span) {
+        const auto before = game.ProcessorTime();
+        std::this_thread::sleep_for(span);
+        return game.ProcessorTime() - before;
+    };
+    processorTimeOver(std::chrono::seconds(1));  // past the splash's first frames
+    const auto shown = processorTimeOver(std::chrono::seconds(2));
+    desktop.MinimiseWindows();
+    processorTimeOver(std::chrono::seconds(1));
+    const auto minimised = processorTimeOver(std::chrono::seconds(2));
+    // Drawing in software costs many times what the game's logic does, which goes on.
+    EXPECT_LT(minimised * 4, shown) << minimised.count() << " s against " << shown.count() << " s while shown";
+    ASSERT_TRUE(game.IsRunning()) << game.ErrorOutput();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.ErrorOutput();
+}
+
 TEST_F(DesktopTest, AGameThatCanNotStartSaysWhyInOneLine) {
     const auto expectRefusal = [](const std::vector<std::string>& commandLine, std::string_view reason) {
         ChildProcess game(commandLine);

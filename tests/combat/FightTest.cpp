@@ -4,7 +4,7 @@
 #include "combat/fight/weapons/CombatFightGunBulletEntityLogic.h"
 #include "combat/flow/CombatLevelMgr.h"
 #include "engine/physics/bodies/Body.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/ui/text/Text.h"
 #include "shell/ui/controls/VyButton.h"
 

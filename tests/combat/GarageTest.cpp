@@ -1,7 +1,7 @@
 #include "combat/CombatEvents.h"
 #include "combat/CombatTest.h"
 #include "combat/ui/garage/CombatBuildForm.h"
-#include "engine/render/Drawable.h"
+#include "engine/render/components/Drawable.h"
 #include "engine/ui/Clip.h"
 #include "engine/ui/text/Text.h"
 #include "framework/event/EventComponent.h"

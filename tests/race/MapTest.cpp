@@ -1,6 +1,6 @@
 #include "RaceTest.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/ui/text/WorldText.h"
 #include "race/flow/map/MapIsland.h"
 #include "race/flow/map/MapSceneManager.h"

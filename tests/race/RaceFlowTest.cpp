@@ -1,5 +1,7 @@
 #include "engine/physics/bodies/Body.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "race/RaceTest.h"
@@ -10,7 +12,10 @@
 #include "race/flow/camera/CameraFollower.h"
 #include "race/flow/data/assets/GameSetting.h"
 #include "race/flow/level/course/LevelReader.h"
+#include "race/ui/hud/ProgressViews.h"
 #include "shell/GameLuncherEntry.h"
+#include "shell/ui/FormBase.h"
+#include "shell/ui/UniversalUIExtension.h"
 
 namespace rt::VyRace {
 namespace {
@@ -19,6 +24,13 @@ struct RaceFlow : RaceTest {
     static UserData& Record() { return GameLuncherEntry::UserRacing->Data(); }
     int Gold() { return State()["gold"]; }
     float PlayerZ() { return GameProgressMgr::Instance().PlayerDataInGame->GetPosition().z; }
+    static Node& Hud(std::string_view path) {
+        Node* node = UniversalUIExtension::GetUIForm(*GameLuncherEntry::UI, UIFormId::GameForm)->GetNode().FindDeep(path);
+        if (!node) throw std::runtime_error("no such node: " + std::string(path));
+        return *node;
+    }
+    static RectTransform& RivalMarker() { return *Hud("Ai").Get<RectTransform>(); }
+    static float RivalMarkerAlpha() { return Hud("Ai").GetOrAdd<CanvasGroup>().Alpha; }
 
     int NodesOnTheNextBuildScreen() {
         Play({"until ad false"});
@@ -132,6 +144,13 @@ TEST_F(RaceFlow, ARivalThatFallsOffTheCourseDropsOutOfTheRaceAndOutOfSight) {
     progress.UpdatePlayerRank();
     EXPECT_TRUE(progress.AmIFirstRank);
     EXPECT_EQ(progress.GetDistanceCarToPlayer(), 0);
+    // On the HUD's bar its marker fades and stays where it went out, though the car falls on.
+    const float fellAt = progress.AiDataInGames().front()->GetLevelProgressFromStartToEnd();
+    const float markedAt = RivalMarker().AnchoredPosition().x;
+    Play({"wait 1"});
+    EXPECT_GT(progress.AiDataInGames().front()->GetLevelProgressFromStartToEnd(), fellAt);
+    EXPECT_EQ(RivalMarker().AnchoredPosition().x, markedAt);
+    EXPECT_EQ(RivalMarkerAlpha(), GamingRankView::OutOfRaceAlpha);
 
     Race();
     Play({"expect flow GameFsmStateCompleteLevel"});
@@ -140,6 +159,14 @@ TEST_F(RaceFlow, ARivalThatFallsOffTheCourseDropsOutOfTheRaceAndOutOfSight) {
     EXPECT_GT(held.y, -60);
     Play({"wait 2"});
     EXPECT_EQ(rival.GetPosition(), held);
+
+    // The next race's rival is in it again.
+    Play({"wait 6", "tap 102/PlainButton", "until level 18"});
+    AwaitBuildScreen();
+    LineUp();
+    Play({"key Space down", "wait 2", "key Space up"});
+    EXPECT_EQ(RivalMarkerAlpha(), 1);
+    EXPECT_GT(RivalMarker().AnchoredPosition().x, 0);
 }
 
 TEST_F(RaceFlow, LeavingTheModeTakesAllOfTheRaceAwayAndComingBackWorks) {

@@ -1,12 +1,14 @@
 #include "support/ChildProcess.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/files/Files.h"
@@ -46,6 +48,17 @@ void ChildProcess::Start(const std::function<void()>& work) {
 
 std::string ChildProcess::Built(const std::string& program) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+}
+
+std::chrono::duration<double> ChildProcess::ProcessorTime() const {
+    // The user and system times are the 14th and 15th fields, after a name in brackets that may hold spaces.
+    const std::string stat = Files::Read(fmt::format("/proc/{}/stat", _id)).value_or("");
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int skipped = 3; skipped < 14; ++skipped) fields >> field;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return std::chrono::duration<double>((user + system) / double(sysconf(_SC_CLK_TCK)));
 }
 
 bool ChildProcess::IsRunning() {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,6 +25,8 @@ public:
     static std::string Built(const std::string& program);
 
     bool IsRunning();
+    /// The processor time that all its threads have taken so far.
+    std::chrono::duration<double> ProcessorTime() const;
     void Signal(int signal);
     /// Waits for the end, and returns the exit status, or minus the signal that ended it.
     int Wait();

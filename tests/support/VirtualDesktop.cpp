@@ -3,10 +3,11 @@
 #include <fmt/core.h>
 
 #include <csignal>
-#include <span>
 #include <thread>
+#include <vector>
 
 // Last, for the sake of its macros.
+#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 
 namespace rt {
@@ -14,6 +15,8 @@ namespace rt {
 struct VirtualDesktop::Connection {
     std::unique_ptr<Display, int (*)(Display*)> Server;
 
+    /// The windows of programs, as a window manager sees them.
+    std::vector<Window> TopWindows() const;
     /// Sends what is queued, and rests as a hand would.
     void Settle() {
         XSync(Server.get(), False);
@@ -63,12 +66,18 @@ void VirtualDesktop::Drag(IVec2 from, IVec2 to) {
     Release();
 }
 
-void VirtualDesktop::CloseWindows() {
-    Display* server = _connection->Server.get();
+std::vector<Window> VirtualDesktop::Connection::TopWindows() const {
     Window root = 0, parent = 0, *windows = nullptr;
     unsigned count = 0;
-    XQueryTree(server, DefaultRootWindow(server), &root, &parent, &windows, &count);
-    for (const Window window : std::span(windows, count)) {
+    XQueryTree(Server.get(), DefaultRootWindow(Server.get()), &root, &parent, &windows, &count);
+    std::vector<Window> result(windows, windows + count);
+    XFree(windows);
+    return result;
+}
+
+void VirtualDesktop::CloseWindows() {
+    Display* server = _connection->Server.get();
+    for (const Window window : _connection->TopWindows()) {
         XEvent request{.xclient = {.type = ClientMessage,
                                    .window = window,
                                    .message_type = XInternAtom(server, "WM_PROTOCOLS", False),
@@ -76,7 +85,16 @@ void VirtualDesktop::CloseWindows() {
                                    .data = {.l = {static_cast<long>(XInternAtom(server, "WM_DELETE_WINDOW", False))}}}};
         XSendEvent(server, window, False, NoEventMask, &request);
     }
-    XFree(windows);
+    _connection->Settle();
+}
+
+void VirtualDesktop::MinimiseWindows() {
+    Display* server = _connection->Server.get();
+    const Atom state = XInternAtom(server, "_NET_WM_STATE", False), hidden = XInternAtom(server, "_NET_WM_STATE_HIDDEN", False);
+    for (const Window window : _connection->TopWindows()) {
+        XChangeProperty(server, window, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&hidden), 1);
+        XUnmapWindow(server, window);
+    }
     _connection->Settle();
 }
 

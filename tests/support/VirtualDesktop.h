@@ -24,6 +24,8 @@ public:
     void Drag(IVec2 from, IVec2 to);
     /// Does what a window manager does when the close box is clicked.
     void CloseWindows();
+    /// Does what a window manager does when the windows are minimised: marks them so, and takes them off the screen.
+    void MinimiseWindows();
 
 private:
     struct Connection;

@@ -11,8 +11,8 @@
 #include "app/Process.h"
 #include "engine/core/runtime/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/effects/ClipWriter.h"
+#include "engine/render/output/DrawList.h"
 #include "engine/render/output/Offscreen.h"
 #include "engine/render/output/Picture.h"
 #include "engine/storage/Storage.h"
@@ -229,7 +229,7 @@ void Driver::Shot(Command& command, Reply&) {
 
 void Driver::Record(Command& command, Reply&) {
     constexpr int FramesPerPicture = 3, Shrink = 2;
-    constexpr float Quality = 35;  // of 100: clips are committed, and shown small and in motion
+    constexpr float Quality = 20;  // of 100: clips are committed, and shown small and in motion
     const int frames = FramesIn(Command::ToNumber(command.Word("the time")));
     const bool sceneOnly = command.Take("scene");
     const PixelRect region = sceneOnly ? RegionOf(command) : PixelRect{0, 0, Screen::Width(), Screen::Height()};

@@ -1,7 +1,7 @@
 #include "ModeProbe.h"
 #include "engine/core/text/TypeName.h"
 #include "engine/physics/bodies/Body.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Graphic.h"

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/Light.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/render/output/Picture.h"
 #include "engine/scene/data/Fields.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Model.h"
-#include "engine/render/PropertyBlock.h"
+#include "engine/render/model/Model.h"
 #include "engine/render/output/Offscreen.h"
+#include "engine/render/surface/PropertyBlock.h"
 #include "engine/scene/data/Template.h"
 
 namespace rt {

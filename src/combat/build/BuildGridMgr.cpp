@@ -6,7 +6,7 @@
 #include "combat/flow/CombatGameCoreMgr.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/data/Fields.h"
 #include "engine/ui/Ui.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/colliders/Collision.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "framework/event/EventComponent.h"
 #include "shell/GameLuncherEntry.h"

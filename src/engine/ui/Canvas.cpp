@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/runtime/Screen.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/data/Fields.h"
 #include "engine/ui/CanvasScaler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Roster.h"
+#include "engine/render/components/Roster.h"
 #include "engine/ui/UiComponent.h"
 
 namespace rt {

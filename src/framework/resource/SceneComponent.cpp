@@ -1,7 +1,7 @@
 #include "framework/resource/SceneComponent.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Model.h"
+#include "engine/render/model/Model.h"
 #include "engine/scene/World.h"
 #include "framework/resource/ResourceComponent.h"
 

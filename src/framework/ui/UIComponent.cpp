@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/runtime/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/scene/data/Template.h"

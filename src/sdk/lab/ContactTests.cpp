@@ -7,7 +7,7 @@
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/colliders/Collision.h"
 #include "engine/physics/world/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/data/Fields.h"
 
 namespace rt {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/data/Fields.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"

@@ -1,6 +1,6 @@
 #include <numbers>
 
-#include "engine/render/Model.h"
+#include "engine/render/model/Model.h"
 #include "support/EngineTest.h"
 
 namespace rt {

@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/render/output/Offscreen.h"
 #include "support/EngineTest.h"
 

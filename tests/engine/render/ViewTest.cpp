@@ -1,5 +1,5 @@
 #include "engine/core/runtime/Screen.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/render/output/Window.h"
 #include "engine/render/view/DrawQueue.h"
 #include "support/EngineTest.h"
@@ -38,6 +38,24 @@ TEST_F(ViewTest, CopiesShareADrawCallAndWhatIsUnseenCostsNothing) {
     DrawQueue others(onlyHidden, DrawQueue::Purpose::Picture, LayerMask::All, 0);
     others.Gather(LayerMask::Of({0}));
     EXPECT_EQ(others.Instances().size(), 1u);  // the box at z = 8, and neither sphere
+}
+
+TEST_F(ViewTest, AShadowIsCastOnlyWhereItsPathComesIntoView) {
+    const View view(Vec3(0), NoRotation, {.Far = 20}, {100, 100});  // looks along +z
+    const auto box = [](Vec3 centre) { return Bounds{centre - 0.5f, centre + 0.5f}; };
+    const struct {
+        Vec3 Centre, Direction;
+        bool Seen;
+    } cases[] = {
+        {{0, 0, 10}, {0, -1, 0}, true},                                     // in view
+        {{-50, 0, 10}, {1, 0, 0}, true},                                    // off to the side, cast across the view
+        {{-50, 0, 10}, {-1, 0, 0}, false},                                  // cast away from it
+        {{-50, 0, 10}, {0, -1, 0}, false}, {{0, 0, -5}, {0, 0, 1}, true},   // behind the camera, cast forwards
+        {{0, 0, -5}, {0, 0, -1}, false},   {{0, 0, 40}, {0, 0, -1}, true},  // beyond the far plane, cast back into view
+        {{0, 0, 40}, {0, -1, 0}, false},
+    };
+    for (const auto& [centre, direction, seen] : cases)
+        EXPECT_EQ(view.SeesPath(box(centre), direction), seen) << "from z = " << centre.z << ", x = " << centre.x;
 }
 
 TEST_F(ViewTest, ALongModelIsCulledAndCoarsenedPieceByPiece) {

@@ -1,5 +1,5 @@
 #include "UiTest.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/output/DrawList.h"
 #include "engine/ui/graphics/PatchCache.h"
 #include "engine/ui/graphics/SpriteAtlas.h"
 #include "engine/ui/text/Text.h"

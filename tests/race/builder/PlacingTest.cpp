@@ -1,4 +1,4 @@
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "framework/entity/EntityComponent.h"
 #include "race/builder/BuilderTest.h"
 #include "race/builder/grid/SlotGrid.h"

@@ -7,6 +7,8 @@
 #include "race/ui/build/BuildForm.h"
 #include "race/ui/guide/GameGuideCtrl.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
+#include "shell/assets/UniversalAssetUtility.h"
+#include "shell/guide/GuideForm.h"
 
 namespace rt::VyRace {
 namespace {
@@ -22,6 +24,15 @@ struct Tutorial : BuilderTest {
         StartWith(record);
     }
 };
+
+/// Every overlay that is open, whoever asked for it.
+std::vector<GuideForm*> OpenOverlays() {
+    std::vector<GuideForm*> overlays;
+    for (const auto& form : GameLuncherEntry::UI->GetAllLoadedUIForms()) {
+        if (auto* overlay = dynamic_cast<GuideForm*>(form.Get())) overlays.push_back(overlay);
+    }
+    return overlays;
+}
 
 struct NewPlayer : BuilderTest, testing::WithParamInterface<int> {};
 
@@ -104,6 +115,38 @@ TEST_F(Tutorial, ALessonCutShortByAChangeOfModeIsNotRecordedAndComesAgain) {
     GameLuncherEntry::Instance->ChangeGameMode(GameContentTypeEnum::Race);
     AwaitBuildScreen();
     EXPECT_TRUE(Guide().IsInGuideGroup(Group::GuideKnowTerrainTag));
+}
+
+// The overlay is a single-instance form: while it loads, a second opening is refused, and the controller waits for the serial id
+// that it was given the first time.
+TEST_F(Tutorial, RequestsWhileTheOverlayLoadsOpenItOnce) {
+    StartWith(Veteran(1, Buggy()));
+    UIComponent& ui = *GameLuncherEntry::UI;
+    const std::string overlayAsset = UniversalAssetUtility::GetUIFormAsset("Assets/GameUniversalAssets/UI/UIForms/GuideForm");
+    struct Case {
+        const char* name;
+        bool cancelFirst;  ///< the first loading is called off, as a level's end does
+    };
+    for (const Case& c : {Case{"two requests in one frame", false}, Case{"a request after the loading was called off", true}}) {
+        ASSERT_EQ(OpenOverlays().size(), 1u) << c.name;
+        ui.CloseUIForm(OpenOverlays().front()->SerialId());
+        Play({"wait 0.1"});
+        Record().Data().ComplatedGuideGroupIdList.clear();
+
+        Guide().StartGuideGroup(Group::GuideBuildWheel);
+        ASSERT_TRUE(ui.IsLoadingUIForm(overlayAsset)) << c.name;
+        if (c.cancelFirst) ui.CloseAllLoadingUIForms();
+        Guide().StartGuideGroup(Group::GuideBuildWheel);
+        ASSERT_TRUE(ui.IsLoadingUIForm(overlayAsset)) << c.name;
+        Play({"wait 0.5"});
+
+        const auto overlays = OpenOverlays();
+        ASSERT_EQ(overlays.size(), 1u) << c.name;
+        EXPECT_EQ(Guide().ActivatedGuideFormLogic(), overlays.front()) << c.name;
+        EXPECT_TRUE(Guide().IsInGuideGroup(Group::GuideBuildWheel)) << c.name;
+        Record().Data().ComplatedGuideGroupIdList = {1, 2, 3, 4, 5, 6};  // so that the second request, still queued, is dropped
+        Guide().AbandonCurGuide();
+    }
 }
 
 TEST_F(Tutorial, TheGhostCannotBePickedUpAndTheTuningLessonPointsAtAButton) {

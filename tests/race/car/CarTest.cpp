@@ -1,6 +1,6 @@
 #include "race/car/CarTest.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "race/builder/car/items/MlTimeline.h"
 #include "race/builder/car/physics/ZevoBasicEffects.h"

@@ -1,6 +1,6 @@
 #include "combat/build/parts/CarPartModel.h"
 
-#include "engine/render/Drawable.h"
+#include "engine/render/components/Drawable.h"
 #include "engine/scene/Node.h"
 
 namespace rt::Combat {

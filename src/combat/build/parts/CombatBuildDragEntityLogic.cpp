@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/bodies/Body.h"
 #include "engine/physics/colliders/Collider.h"
-#include "engine/render/Drawable.h"
+#include "engine/render/components/Drawable.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "framework/data/DataTableComponent.h"

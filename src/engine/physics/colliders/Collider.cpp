@@ -2,7 +2,7 @@
 
 #include "engine/physics/world/Refusal.h"
 #include "engine/physics/world/Simulation.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/data/Fields.h"
 
 namespace rt {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/render/Texture.h"
+#include "engine/render/surface/Texture.h"
 
 struct WebPAnimEncoder;
 

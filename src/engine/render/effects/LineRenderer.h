@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Drawable.h"
+#include "engine/render/components/Drawable.h"
 #include "engine/render/effects/Ribbon.h"
 
 namespace rt {

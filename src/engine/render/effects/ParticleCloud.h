@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/values/Color.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Noise.h"
+#include "engine/render/model/Mesh.h"
+#include "engine/render/model/Noise.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Drawable.h"
+#include "engine/render/components/Drawable.h"
 #include "engine/render/effects/ParticleCloud.h"
 
 namespace rt {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/values/Color.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/model/Mesh.h"
 
 namespace rt {
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/render/Drawable.h"
+#include "engine/render/components/Drawable.h"
 #include "engine/render/effects/Ribbon.h"
 
 namespace rt {

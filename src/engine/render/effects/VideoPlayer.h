@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/render/surface/Texture.h"
 #include "engine/scene/Component.h"
 
 struct WebPAnimDecoder;

@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/runtime/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/scene/Node.h"
 
@@ -79,6 +79,7 @@ View CameraPass::DrawShadowMap(const Camera& camera, const View& view, const Lig
 
     const View sun = _shadowMap->Frame(view, std::max(lighting.ShadowDistance, view.Optics().Near + 1), lighting.SunRotation);
     DrawQueue queue(sun, DrawQueue::Purpose::ShadowMap, lighting.Sunlit, 0);
+    queue.CastShadowsInto(view);
     queue.Gather(camera.CullingMask & lighting.Sunlit);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowMap->Target());

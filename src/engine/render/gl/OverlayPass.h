@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Uploads.h"
+#include "engine/render/output/DrawList.h"
 
 namespace rt::gl {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/render/output/GraphicsFacts.h"
 #include "engine/scene/Node.h"
 

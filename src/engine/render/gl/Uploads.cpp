@@ -45,8 +45,9 @@ bool Uploads::Bind(const Texture& texture) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
         glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.X, dirty.Y, dirty.Width, dirty.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                         &texture.Pixels()[size_t(dirty.Y * texture.Width() + dirty.X)]);
-        texture.Uploaded();
     }
+    // Also when nothing changed: it may have been sealed since its last upload.
+    texture.Uploaded();
     return true;
 }
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/render/model/Mesh.h"
+#include "engine/render/surface/Texture.h"
 
 namespace rt::gl {
 

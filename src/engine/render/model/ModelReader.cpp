@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/render/Model.h"
+#include "engine/render/model/Model.h"
 #include "engine/render/model/Outline.h"
 #include "engine/scene/data/Fields.h"
 

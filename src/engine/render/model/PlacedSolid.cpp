@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <utility>
 
-#include "engine/render/Noise.h"
+#include "engine/render/model/Noise.h"
 #include "engine/render/model/Tessellate.h"
 
 namespace rt {

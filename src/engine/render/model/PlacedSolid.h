@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/model/Mesh.h"
 #include "engine/render/model/Shape.h"
 
 namespace rt {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Mesh.h"
+#include "engine/render/model/Mesh.h"
 #include "engine/render/model/Shape.h"
 
 namespace rt {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/output/DrawList.h"
 #include "engine/render/output/RenderQuality.h"
 
 namespace rt {

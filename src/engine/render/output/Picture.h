@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/render/surface/Texture.h"
 
 namespace rt {
 

@@ -68,11 +68,12 @@ Window::Events Window::PumpEvents() {
 
 Vec2 Window::ScreenSize() const { return {_device->Viewport.Width, _device->Viewport.Height}; }
 
+bool Window::IsShown() const { return (SDL_GetWindowFlags(_device->Context.Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0; }
+
 void Window::Present(const DrawList& overlay) {
-    SDL_Window* window = _device->Context.Window();
-    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    if (!IsShown()) return;
     _device->Renderer.Draw(overlay, _device->Viewport);
-    SDL_GL_SwapWindow(window);
+    SDL_GL_SwapWindow(_device->Context.Window());
 }
 
 PixelRect Window::Letterbox(int width, int height) {

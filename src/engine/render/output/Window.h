@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/output/DrawList.h"
 
 namespace rt {
 
@@ -27,6 +27,8 @@ public:
     /// The game's screen in pixels: the window without its letterbox.
     Vec2 ScreenSize() const;
 
+    /// Neither minimised nor hidden. Nothing need be drawn for a window that is not.
+    bool IsShown() const;
     /// Shows the view of all cameras with the overlay on top. While minimised it draws nothing, and returns at once.
     void Present(const DrawList& overlay);
 

@@ -40,6 +40,7 @@ void DrawQueue::Add(const Drawable& source, const Mesh& mesh, const Mat4& localT
     const Bounds bounds = Transformed(mesh.LocalBounds(), localToWorld);
     const float handedness = glm::determinant(glm::mat3(localToWorld));
     if (mesh.Indices.empty() || handedness == 0 || !_view.Sees(bounds)) return;
+    if (_receiver && !_receiver->SeesPath(bounds, _view.Forward())) return;
 
     const Material& material = *source.SharedMaterial();
     Item item{

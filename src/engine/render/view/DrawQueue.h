@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Drawable.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
+#include "engine/render/components/Drawable.h"
+#include "engine/render/model/Mesh.h"
+#include "engine/render/surface/Texture.h"
 #include "engine/render/view/View.h"
 #include "engine/scene/Layers.h"
 
@@ -44,6 +44,9 @@ public:
     DrawQueue(const View& view, Purpose purpose, LayerMask sunlit, float shadowDepth)
         : _view(view), _purpose(purpose), _sunlit(sunlit), _shadowDepth(shadowDepth) {}
 
+    /// For a shadow map: leaves out what can cast no shadow into that camera's view.
+    void CastShadowsInto(const View& camera) { _receiver = &camera; }
+
     const View& Viewpoint() const { return _view; }
     /// The error, in world units, that would go unnoticed on something within these world bounds.
     float ToleranceFor(const Bounds& world) const;
@@ -72,6 +75,7 @@ private:
     Purpose _purpose;
     LayerMask _sunlit;
     float _shadowDepth;
+    const View* _receiver = nullptr;
     std::vector<Item> _items;
     std::vector<Batch> _batches;
     std::vector<Instance> _instances;

@@ -2,8 +2,8 @@
 
 #include <bit>
 
-#include "engine/render/Drawable.h"
-#include "engine/render/Light.h"
+#include "engine/render/components/Drawable.h"
+#include "engine/render/components/Light.h"
 #include "engine/scene/Node.h"
 
 namespace rt {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/Noise.h"
+#include "engine/render/model/Noise.h"
 #include "engine/scene/data/Fields.h"
 
 namespace rt {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/values/Color.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/model/Mesh.h"
 
 namespace rt {
 

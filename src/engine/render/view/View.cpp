@@ -31,6 +31,16 @@ bool View::Sees(const Bounds& world) const {
     return std::ranges::all_of(_planes, [&](Vec4 plane) { return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
 }
 
+bool View::SeesPath(const Bounds& world, Vec3 direction) const {
+    const Vec4 centre(world.Center(), 1);
+    const Vec3 half = world.Size() / 2.f;
+    // Wholly outside one plane, and not moving towards it, the path never comes in.
+    const auto reaches = [&](Vec4 plane) {
+        return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0 || glm::dot(Vec3(plane), direction) > 0;
+    };
+    return std::ranges::all_of(_planes, reaches);
+}
+
 float View::PixelsPerUnit(const Bounds& world) const {
     const float nearest = Depth(world.Center()) - glm::dot(glm::abs(_forward), world.Size() / 2.f);
     return _pixels.y / (2 * HalfSizeAt(std::max(nearest, _lens.Near)).y);

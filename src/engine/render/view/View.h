@@ -30,6 +30,8 @@ public:
     Vec3 ViewportToWorld(Vec3 viewport) const;
 
     bool Sees(const Bounds& world) const;
+    /// Whether the bounds, or anything on their path along `direction`, are in view: where a shadow cast that way can fall.
+    bool SeesPath(const Bounds& world, Vec3 direction) const;
     /// How large a world unit is drawn at the nearest point of the bounds.
     float PixelsPerUnit(const Bounds& world) const;
 

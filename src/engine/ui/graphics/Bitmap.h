@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/Pixel.h"
+#include "engine/render/surface/Pixel.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/model/Mesh.h"
 
 namespace rt {
 namespace {

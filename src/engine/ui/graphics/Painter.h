@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/core/values/Color.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/output/DrawList.h"
 #include "engine/ui/graphics/PatchCache.h"
 
 namespace rt {

@@ -89,6 +89,8 @@ Patch PatchCache::Pack(const Bitmap& bitmap) {
     const int height = (padded.Height + ShelfStep - 1) / ShelfStep * ShelfStep;
     if (!_shelves.contains(height) || _shelves[height].UsedWidth + padded.Width > _pageSize) {
         if (!_page || _usedHeight + height > _pageSize) {
+            // A full page is never written again, so once drawn it needs no copy of its pixels here.
+            if (_page) _page->Seal();
             _page = NewTexture(_pageSize, _pageSize);
             _shelves.clear();
             _usedHeight = 0;

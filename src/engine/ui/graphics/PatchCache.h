@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/render/surface/Texture.h"
 #include "engine/ui/graphics/Bitmap.h"
 
 namespace rt {

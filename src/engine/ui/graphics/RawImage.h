@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Texture.h"
+#include "engine/render/surface/Texture.h"
 #include "engine/ui/graphics/Graphic.h"
 
 namespace rt {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/Roster.h"
+#include "engine/render/components/Roster.h"
 #include "engine/ui/UiComponent.h"
 
 namespace rt {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Roster.h"
+#include "engine/render/components/Roster.h"
 #include "engine/ui/UiComponent.h"
 
 namespace rt {

@@ -2,7 +2,7 @@
 
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/world/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/Node.h"
 
 namespace rt {

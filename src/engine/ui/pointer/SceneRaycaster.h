@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/render/Roster.h"
+#include "engine/render/components/Roster.h"
 #include "engine/scene/Component.h"
 
 namespace rt {

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "engine/render/Drawable.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/components/Drawable.h"
+#include "engine/render/model/Mesh.h"
 #include "engine/ui/text/TextBlock.h"
 
 namespace rt {

@@ -1,7 +1,7 @@
 #include "race/builder/car/AICarBuilderEntity.h"
 
 #include "engine/core/runtime/Time.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "race/flow/data/assets/GameSetting.h"
 
 namespace rt::VyRace {

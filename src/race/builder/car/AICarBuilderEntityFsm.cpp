@@ -1,5 +1,5 @@
 #include "engine/physics/bodies/Body.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "race/builder/car/AICarBuilderEntity.h"
 #include "race/flow/GameProgressMgr.h"
 #include "race/flow/camera/CameraFollower.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 

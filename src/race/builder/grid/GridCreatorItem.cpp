@@ -1,6 +1,6 @@
 #include "race/builder/grid/GridCreatorItem.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/data/Fields.h"
 
 namespace rt::VyRace {

@@ -1,6 +1,6 @@
 #include "race/builder/placing/BlockMeshColor.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace rt::VyRace {

@@ -1,6 +1,6 @@
 #include "race/builder/placing/BlockTouchMover.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/Node.h"
 
 namespace rt::VyRace {

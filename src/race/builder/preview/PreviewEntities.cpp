@@ -1,12 +1,13 @@
 #include "race/builder/preview/PreviewEntities.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/event/EventComponent.h"
 #include "race/flow/data/RaceAssetUtility.h"
+#include "race/flow/data/assets/GameSetting.h"
 #include "race/flow/data/record/RaceUserComponent.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/util/SceneObjectExtension.h"
@@ -80,9 +81,24 @@ void PreviewUseEntityLogic::OnShow() {
     _meshColor = &GetNode().GetOrAdd<BlockMeshColor>();
     _meshColor->Init();
     _skinChanger = &GetNode().GetOrAdd<GeneralBlockSkinChanger>();
-    _skinChanged = _skinChanger->OnSkinChanged.Subscribe([this](BlockSkinEntity& /*skin*/) { _meshColor->RefreshMesh(); });
+    _skinChanged = _skinChanger->OnSkinChanged.Subscribe([this](BlockSkinEntity& /*skin*/) {
+        PaintAsOpponent();
+        _meshColor->RefreshMesh();
+    });
     _skinChanger->Init(GetNode(), Id());
     if (const auto data = DataAs<PreviewUseEntityData>(); data && data->Config) ChangeSkin(*data);
+    PaintAsOpponent();  // a block without skins has its looks already
+}
+
+void PreviewUseEntityLogic::PaintAsOpponent() {
+    const auto data = DataAs<PreviewUseEntityData>();
+    if (!data || data->isUser) return;
+    const auto& paint = GameSetting::Instance().Setting().NpcBodyMat;
+    for (MeshRenderer* mesh : GetNode().FindAllInChildren<MeshRenderer>()) {
+        if (mesh->SharedMaterial() == paint) continue;
+        _ownMaterials.emplace_back(mesh, mesh->SharedMaterial());
+        mesh->SetSharedMaterial(paint);
+    }
 }
 
 void PreviewUseEntityLogic::ChangeSkin(const PreviewUseEntityData& data) {
@@ -94,6 +110,8 @@ void PreviewUseEntityLogic::ChangeSkin(const PreviewUseEntityData& data) {
 }
 
 void PreviewUseEntityLogic::OnHide(bool /*isShutdown*/) {
+    for (auto& [mesh, material] : std::exchange(_ownMaterials, {}))
+        if (mesh) mesh->SetSharedMaterial(std::move(material));
     _skinChanged.Reset();
     _meshColor->ResetColor();
     _skinChanger->DeInit();

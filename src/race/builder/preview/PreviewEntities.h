@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "engine/render/components/MeshRenderer.h"
 #include "race/builder/placing/BlockMeshColor.h"
 #include "race/builder/skins/GeneralBlockSkinChanger.h"
 #include "race/flow/entities/RaceEntityData.h"
@@ -31,10 +34,13 @@ private:
     void OnShow() override;
     void OnHide(bool isShutdown) override;
     void ChangeSkin(const PreviewUseEntityData& data);
+    /// The opponent is shown in the colour it races in; the block's own materials come back when it is hidden.
+    void PaintAsOpponent();
 
     Handle<BlockMeshColor> _meshColor;
     Handle<GeneralBlockSkinChanger> _skinChanger;
     Subscription _skinChanged;
+    std::vector<std::pair<Handle<MeshRenderer>, std::shared_ptr<Material>>> _ownMaterials;
 };
 
 }  // namespace rt::VyRace

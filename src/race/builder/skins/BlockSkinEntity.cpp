@@ -1,7 +1,7 @@
 #include "race/builder/skins/BlockSkinEntity.h"
 
 #include "engine/physics/colliders/Collider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace rt::VyRace {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/runtime/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/data/Fields.h"
 #include "engine/ui/pointer/SceneRaycaster.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 
 namespace rt::VyRace {
 

@@ -1,7 +1,7 @@
 #include "race/flow/entities/BoxGoldEntity.h"
 
 #include "engine/core/runtime/Random.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/tween/Tween.h"
 #include "framework/entity/EntityComponent.h"
 #include "race/flow/camera/CameraFollower.h"

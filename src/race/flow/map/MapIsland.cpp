@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Drawable.h"
+#include "engine/render/components/Drawable.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/data/Fields.h"
 #include "engine/ui/text/WorldText.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/data/Fields.h"
 #include "engine/tween/Tween.h"

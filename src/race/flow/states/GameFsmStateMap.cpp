@@ -1,6 +1,6 @@
 #include "race/flow/states/GameFsmStateMap.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "framework/resource/SceneComponent.h"
 #include "framework/ui/UIEvents.h"
 #include "race/flow/camera/CameraFollower.h"

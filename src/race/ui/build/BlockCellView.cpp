@@ -4,7 +4,7 @@
 
 #include "engine/core/runtime/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/data/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"

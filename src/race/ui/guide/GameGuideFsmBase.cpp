@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/data/DataNodeComponent.h"
 #include "framework/ui/UIComponent.h"

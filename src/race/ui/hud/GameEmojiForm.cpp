@@ -1,10 +1,12 @@
 #include "race/ui/hud/GameEmojiForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/runtime/Random.h"
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 #include "engine/scene/data/Fields.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/event/EventComponent.h"
 #include "race/builder/car/CarBuilderEntity.h"
@@ -73,11 +75,12 @@ void GameEmojiForm::DisplayEmojiAnim(Emoji& emoji, GameCarEmojiTypeEnum type, fl
 
     Node& picture = emoji.Picture->GetNode();
     picture.SetLocalScale(Vec3(1));
-    const auto shake = [this, &picture, duration, car = Handle<Node>(&racer.Entity->GetCarBodyTransform())](float seconds) {
+    emoji.Car = &racer.Entity->GetCarBodyTransform();
+    const auto shake = [this, &picture, &emoji, duration](float seconds) {
         const float swing = std::sin(seconds * ShakeSwingsPerSecond * glm::pi<float>());
         picture.SetLocalRotation(FromEuler({0, 0, ShakeDegrees * swing * (1 - seconds / duration)}));
-        picture.SetActive(static_cast<bool>(car));
-        if (car) Follow(picture, *car);
+        picture.SetActive(static_cast<bool>(emoji.Car));
+        PlaceFaces();
     };
     emoji.Anim = Sequence(*this)
                      .Append(Tween::Value(*this, 0.f, duration, duration, shake).Ease(Easing::Linear))
@@ -87,10 +90,31 @@ void GameEmojiForm::DisplayEmojiAnim(Emoji& emoji, GameCarEmojiTypeEnum type, fl
                      .OnComplete([&emoji] { Park(emoji); });
 }
 
-void GameEmojiForm::Follow(Node& picture, const Node& car) const {
+void GameEmojiForm::PlaceFaces() {
+    Follow(imgEmojiFirst);
+    Follow(imgEmojiSecond);
+    Node& first = imgEmojiFirst.Picture->GetNode();
+    Node& second = imgEmojiSecond.Picture->GetNode();
+    if (!first.IsActive() || !second.IsActive()) return;
+
+    // Seen from the side, one car stands behind the other and both faces would fall on the nearer one.
+    const Vec2 size = first.Get<RectTransform>()->Size() * std::max(first.LocalScale().x, second.LocalScale().x);
+    Vec3 left = first.LocalPosition(), right = second.LocalPosition();
+    const bool swapped = right.x < left.x;
+    if (swapped) std::swap(left, right);
+    const float overlap = size.x - (right.x - left.x);
+    if (overlap <= 0 || std::abs(right.y - left.y) >= size.y) return;
+    left.x -= overlap / 2;
+    right.x += overlap / 2;
+    first.SetLocalPosition(swapped ? right : left);
+    second.SetLocalPosition(swapped ? left : right);
+}
+
+void GameEmojiForm::Follow(Emoji& emoji) const {
+    Node& picture = emoji.Picture->GetNode();
     const Camera* camera = CameraFollower::Instance ? CameraFollower::Instance->MainCamera.Get() : nullptr;
-    if (!camera) return;
-    const Vec3 onScreen = camera->WorldToScreenPoint(car.Position() + OverTheCar);
+    if (!camera || !emoji.Car || !picture.IsActive()) return;
+    const Vec3 onScreen = camera->WorldToScreenPoint(emoji.Car->Position() + OverTheCar);
     if (onScreen.z <= 0) return picture.SetActive(false);
     if (const auto local = Get<RectTransform>()->ScreenToLocal(onScreen)) picture.SetLocalPosition({*local, 0});
 }

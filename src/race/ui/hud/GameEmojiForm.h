@@ -27,12 +27,15 @@ private:
     struct Emoji {
         Handle<Image> Picture;
         Tween Anim;
+        Handle<Node> Car;
     };
 
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown) override;
     void DisplayEmojiAnim(Emoji& emoji, GameCarEmojiTypeEnum type, float duration, const PlayerDataInGame& racer, bool forceReplaceAnim);
-    void Follow(Node& picture, const Node& car) const;
+    /// Puts each face that shows over its car, and side by side where the cars are in line with the camera.
+    void PlaceFaces();
+    void Follow(Emoji& emoji) const;
     static void Park(Emoji& emoji);
 
     Emoji imgEmojiFirst;

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "race/builder/car/CarBuilderEntity.h"
 #include "race/flow/GameProgressMgr.h"
 #include "race/flow/data/record/RaceUserComponent.h"
 #include "shell/ui/UniversalUIExtension.h"
@@ -26,6 +27,7 @@ void GamingRankView::OnEnable() {
     const int level = GameLuncherEntry::UserRacing->GetUILevelId();
     _leftLevelLabel->SetText(std::to_string(level));
     _rightLevelLabel->SetText(std::to_string(level + 1));
+    _aiCanvasGroup = &_aiTransform->GetNode().GetOrAdd<CanvasGroup>();
 }
 
 void GamingRankView::OnLateUpdate() {
@@ -33,8 +35,14 @@ void GamingRankView::OnLateUpdate() {
     if (!race.PlayerDataInGame) return;
     _barImg->FillAmount = race.PlayerDataInGame->GetLevelProgressFromStartToEnd();
     Place(*_youTransform, _barImg->FillAmount);
-    _aiTransform->GetNode().SetActive(!race.AiDataInGames().empty());
-    if (!race.AiDataInGames().empty()) Place(*_aiTransform, race.AiDataInGames().front()->GetLevelProgressFromStartToEnd());
+    const auto& rivals = race.AiDataInGames();
+    _aiTransform->GetNode().SetActive(!rivals.empty());
+    if (rivals.empty()) return;
+    // A rival that has fallen off is out of the race: its marker fades and stays where it went out, while the car still falls on.
+    const CarBuilderEntity* rival = rivals.front()->Entity.Get();
+    const bool out = rival && rival->Fail();
+    _aiCanvasGroup->Alpha = out ? OutOfRaceAlpha : 1;
+    if (!out) Place(*_aiTransform, rivals.front()->GetLevelProgressFromStartToEnd());
 }
 
 void GamingRankView::Place(RectTransform& marker, float progress) const {

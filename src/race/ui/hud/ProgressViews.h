@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 namespace rt {
+class CanvasGroup;
 class Image;
 class RectTransform;
 class Sprite;
@@ -17,6 +18,9 @@ namespace rt::VyRace {
 /// How far the two cars have come, as markers on a bar between this level's number and the next.
 class GamingRankView : public Component {
 public:
+    /// Of the rival's marker once the rival has fallen off the course.
+    static constexpr float OutOfRaceAlpha = 0.35f;
+
     void Describe(Fields& fields) override;
 
 private:
@@ -29,6 +33,7 @@ private:
     Handle<Image> _barImg;
     Handle<RectTransform> _youTransform;
     Handle<RectTransform> _aiTransform;
+    Handle<CanvasGroup> _aiCanvasGroup;
 };
 
 /// How far the player is through the levels of the current theme, between its icon and the next theme's.

@@ -1,6 +1,6 @@
 #include "race/flow/data/assets/GameSettingSo.h"
 
-#include "engine/render/Material.h"
+#include "engine/render/surface/Material.h"
 #include "engine/scene/data/Fields.h"
 #include "race/flow/data/assets/LevelRewardSo.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/colliders/Collider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/data/Fields.h"
 
 namespace rt::VyRace {

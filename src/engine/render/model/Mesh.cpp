@@ -1,4 +1,4 @@
-#include "engine/render/Mesh.h"
+#include "engine/render/model/Mesh.h"
 
 namespace rt {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/values/Bounds.h"
-#include "engine/render/Pixel.h"
-#include "engine/render/Revision.h"
+#include "engine/render/surface/Pixel.h"
+#include "engine/render/surface/Revision.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Texture.h"
+#include "engine/render/surface/Texture.h"
 
 #include <utility>
 

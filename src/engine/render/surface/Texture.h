@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Pixel.h"
-#include "engine/render/Revision.h"
+#include "engine/render/surface/Pixel.h"
+#include "engine/render/surface/Revision.h"
 
 namespace rt {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/PropertyBlock.h"
-#include "engine/render/Texture.h"
+#include "engine/render/surface/PropertyBlock.h"
+#include "engine/render/surface/Texture.h"
 #include "engine/render/view/Sky.h"
 
 namespace rt {

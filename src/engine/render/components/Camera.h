@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/render/Material.h"
-#include "engine/render/Roster.h"
+#include "engine/render/components/Roster.h"
+#include "engine/render/surface/Material.h"
 #include "engine/render/view/View.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"

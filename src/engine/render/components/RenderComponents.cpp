@@ -1,8 +1,8 @@
-#include "engine/render/RenderComponents.h"
+#include "engine/render/components/RenderComponents.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/Light.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/render/effects/Animator.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"

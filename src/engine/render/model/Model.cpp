@@ -1,4 +1,6 @@
-#include "engine/render/Model.h"
+#include "engine/render/model/Model.h"
+
+#include <malloc.h>
 
 #include <map>
 #include <tuple>
@@ -61,7 +63,11 @@ Model::Model(std::shared_ptr<const Shape> root) : _root(std::move(root)) {
     for (auto& [key, members] : groups) _pieces.emplace_back(std::move(members));
 }
 
-void Model::ReleaseMeshes() { bakedMeshes.clear(); }
+void Model::ReleaseMeshes() {
+    bakedMeshes.clear();
+    // A scene that goes leaves holes all over the heap, which would stay resident and add up from level to level.
+    malloc_trim(0);
+}
 
 const Mesh& Model::CollisionMesh() const {
     if (!_collisionMesh) {

@@ -2,7 +2,7 @@
 
 namespace rt {
 
-/// Lets data name the components of this folder.
+/// Lets data name the components of the drawing layer.
 void RegisterRenderComponents();
 
 }  // namespace rt

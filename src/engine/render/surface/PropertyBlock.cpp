@@ -1,4 +1,4 @@
-#include "engine/render/PropertyBlock.h"
+#include "engine/render/surface/PropertyBlock.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "engine/render/DrawList.h"
+#include "engine/render/output/DrawList.h"
 
 namespace rt {
 

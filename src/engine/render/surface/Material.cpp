@@ -1,4 +1,4 @@
-#include "engine/render/Material.h"
+#include "engine/render/surface/Material.h"
 
 #include "engine/scene/data/Fields.h"
 

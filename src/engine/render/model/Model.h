@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/text/Json.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/model/Mesh.h"
 #include "engine/render/model/PlacedSolid.h"
 
 namespace rt {
@@ -39,7 +39,8 @@ public:
     /// Reads a shape or a list of shapes. Throws `AssetError` with the place and the reason.
     static std::shared_ptr<Model> FromJson(const Json& json, const std::string& path);
 
-    /// Frees what has been baked of every model, for when the scenery changes. What is drawn again is baked again.
+    /// Frees what has been baked of every model, for when the scenery changes, and returns the freed memory to the system. What is
+    /// drawn again is baked again.
     static void ReleaseMeshes();
 
     const std::shared_ptr<const Shape>& Root() const { return _root; }

@@ -1,4 +1,4 @@
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 
 #include "engine/render/view/DrawQueue.h"
 #include "engine/scene/Node.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/values/Color.h"
-#include "engine/render/Roster.h"
+#include "engine/render/components/Roster.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 

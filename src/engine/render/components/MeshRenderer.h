@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Drawable.h"
-#include "engine/render/Model.h"
+#include "engine/render/components/Drawable.h"
+#include "engine/render/model/Model.h"
 
 namespace rt {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/render/surface/Texture.h"
 
 namespace rt {
 

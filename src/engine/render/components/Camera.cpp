@@ -1,4 +1,4 @@
-#include "engine/render/Camera.h"
+#include "engine/render/components/Camera.h"
 
 #include "engine/core/runtime/Screen.h"
 #include "engine/scene/Node.h"

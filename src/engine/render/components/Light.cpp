@@ -1,4 +1,4 @@
-#include "engine/render/Light.h"
+#include "engine/render/components/Light.h"
 
 #include "engine/scene/data/Fields.h"
 
