@@ -12,6 +12,7 @@
 #include "engine/core/runtime/Screen.h"
 #include "engine/render/output/DrawList.h"
 #include "engine/render/output/Window.h"
+#include "engine/scene/data/Assets.h"
 #include "engine/ui/Ui.h"
 #include "framework/base/BaseComponent.h"
 #include "shell/GameLuncherEntry.h"
@@ -50,6 +51,7 @@ enum class Ending { Quit, Restart };
 Ending Play(const LaunchOptions& options) {
     Window window("Rattletrap", options.Size);
     Game game(options);
+    if (const auto icon = Assets::ReadText("Assets/Host/Icon.svg")) window.SetIcon(*icon);
     Audio::OpenDevice();
     Random::Seed(std::random_device()());
     Screen::Resize(window.ScreenSize());

@@ -1,5 +1,8 @@
 #include "engine/render/output/Window.h"
 
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/gl/Context.h"
 #include "engine/render/gl/Renderer.h"
@@ -49,6 +52,13 @@ Window::Window(const std::string& title, std::optional<IVec2> size) : _device(st
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(const std::string& pictureBytes) {
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(pictureBytes.data(), int(pictureBytes.size())), 1);
+    if (!icon) return Log::Warning("The window's icon is no picture: {}", IMG_GetError());
+    SDL_SetWindowIcon(_device->Context.Window(), icon);
+    SDL_FreeSurface(icon);
+}
 
 Window::Events Window::PumpEvents() {
     SDL_PumpEvents();

@@ -22,6 +22,9 @@ public:
     explicit Window(const std::string& title, std::optional<IVec2> size = {});
     ~Window();
 
+    /// Shows a picture, the bytes of an .svg or .png file, as the window's icon on desktops that show one.
+    void SetIcon(const std::string& pictureBytes);
+
     /// Hands mouse, touch and keyboard to the input layer.
     Events PumpEvents();
     /// The game's screen in pixels: the window without its letterbox.
