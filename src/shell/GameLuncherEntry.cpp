@@ -23,9 +23,9 @@
 #include "shell/events/ShellEvents.h"
 #include "shell/localization/BuiltinDataComponent.h"
 #include "shell/records/UniversalUserComponent.h"
-#include "shell/services/AdComponent.h"
 #include "shell/services/NativeComponent.h"
 #include "shell/services/UniversalAnalyticsLog.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/splash/SplashView.h"
 
 namespace rt {

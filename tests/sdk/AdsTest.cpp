@@ -8,7 +8,7 @@
 #include "sdk/data/PrefsStore.h"
 #include "sdk/data/SDKLocalData.h"
 #include "shell/GameLuncherEntry.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 
 namespace rt {
 namespace {

@@ -19,7 +19,7 @@
 #include "shell/boot/ProcedureLaunch.h"
 #include "shell/forms/SelectModeForm.h"
 #include "shell/records/UniversalUserComponent.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/ui/ToastDialogData.h"
 #include "shell/ui/UniversalUIExtension.h"
 

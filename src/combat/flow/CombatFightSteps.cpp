@@ -15,7 +15,7 @@
 #include "framework/resource/SceneComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIEvents.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/sound/UniversalSoundExtension.h"
 #include "shell/splash/SplashView.h"
 #include "shell/ui/UniversalUIExtension.h"

@@ -9,7 +9,7 @@
 #include "framework/event/EventComponent.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/records/UniversalUserComponent.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/sound/UniversalSoundExtension.h"
 #include "shell/ui/UniversalUIExtension.h"
 

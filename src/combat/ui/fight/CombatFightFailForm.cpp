@@ -3,7 +3,7 @@
 #include "combat/flow/CombatLevelMgr.h"
 #include "engine/scene/data/Fields.h"
 #include "shell/GameLuncherEntry.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/ui/controls/VyButton.h"
 
 namespace rt::Combat {

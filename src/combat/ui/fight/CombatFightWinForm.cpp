@@ -14,7 +14,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "shell/GameLuncherEntry.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/ui/controls/VyButton.h"
 
 namespace rt::Combat {

@@ -14,7 +14,7 @@
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/text/Text.h"
 #include "framework/event/EventComponent.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/ui/UniversalUIExtension.h"
 #include "shell/ui/controls/VyButton.h"
 

@@ -10,7 +10,7 @@
 #include "race/ui/result/ResultForms.h"
 #include "race/ui/result/SuccessForm.h"
 #include "shell/GameLuncherEntry.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/sound/UniversalSoundExtension.h"
 
 namespace rt::VyRace {

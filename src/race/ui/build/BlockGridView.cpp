@@ -8,7 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "race/flow/AnalyticsLog.h"
 #include "shell/GameLuncherEntry.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/ui/controls/VyButton.h"
 
 namespace rt::VyRace {

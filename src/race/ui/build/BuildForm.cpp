@@ -18,7 +18,7 @@
 #include "race/ui/inventory/UIBlockDetailSystemDataChangedEvent.h"
 #include "sdk/ABTestManager.h"
 #include "sdk/data/SDKLocalData.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/ui/ToastDialogData.h"
 #include "shell/ui/UniversalUIExtension.h"
 #include "shell/ui/controls/VyButton.h"

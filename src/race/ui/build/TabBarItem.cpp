@@ -4,8 +4,8 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "race/ui/guide/GameGuideCtrl.h"
 #include "shell/GameLuncherEntry.h"
-#include "shell/services/AdComponent.h"
 #include "shell/services/NativeComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/sound/UniversalSoundExtension.h"
 #include "shell/ui/controls/VyUISettings.h"
 

@@ -8,7 +8,7 @@
 #include "race/flow/camera/CameraFollower.h"
 #include "race/ui/hud/BlockItemButtonGroup.h"
 #include "race/ui/hud/GameStartCDAnim.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/ui/UniversalUIExtension.h"
 #include "shell/ui/controls/VyButton.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/text/Text.h"
 #include "race/flow/GameProgressMgr.h"
 #include "race/flow/data/assets/GameSetting.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/ui/UniversalUIExtension.h"
 #include "shell/ui/controls/VyButton.h"
 

@@ -11,7 +11,7 @@
 #include "race/flow/data/assets/GameSetting.h"
 #include "race/flow/data/record/RaceUserComponent.h"
 #include "race/ui/result/ResultForms.h"
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 #include "shell/ui/UniversalUIExtension.h"
 #include "shell/ui/controls/VyButton.h"
 

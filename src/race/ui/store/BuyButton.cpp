@@ -10,8 +10,8 @@
 #include "race/ui/build/TabBarGroup.h"
 #include "race/ui/inventory/UIBuilderSystem.h"
 #include "shell/GameLuncherEntry.h"
-#include "shell/services/AdComponent.h"
 #include "shell/services/NativeComponent.h"
+#include "shell/services/ads/AdComponent.h"
 
 namespace rt::VyRace {
 namespace {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/base/FrameworkComponent.h"
+#include "shell/services/ads/ADHelper.h"
 
 namespace rt {
 
@@ -29,6 +31,13 @@ public:
     bool rewardAdState = false;
     bool insertAdState = false;
     bool bannerState = false;
+
+    /// An ad provider of the narrower kind; none is ever made, so this is empty.
+    const ADHelperBase* Helper() const { return _helper.get(); }
+
+private:
+    std::string _helperName;
+    std::unique_ptr<ADHelperBase> _helper;
 };
 
 }  // namespace rt

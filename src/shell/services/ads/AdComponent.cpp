@@ -1,4 +1,4 @@
-#include "shell/services/AdComponent.h"
+#include "shell/services/ads/AdComponent.h"
 
 #include "sdk/GameConfig.h"
 #include "sdk/ads/AdsController.h"
