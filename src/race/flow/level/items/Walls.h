@@ -11,15 +11,24 @@ class Body;
 namespace rt::VyRace {
 
 /// A wall of loose pieces, the bodies below it. The trigger on its own node lets the right tool make them light.
+/// Pieces that every car has left behind, and that no race camera shows, are put to sleep: a scattered wall can rock
+/// and tumble for seconds, and would cost the solver more than both cars together.
 class LooseWall : public SceneItem {
 public:
     /// Of each piece, in kilograms.
     void ChangeMass(float mass);
 
+    /// World units behind the last car beyond which a piece out of sight sleeps.
+    static constexpr float SleepBehind = 8;
+
 protected:
     void OnCreate() override;
+    void OnFixedUpdate() override;
 
     std::vector<Handle<Body>> _walls;
+
+private:
+    float _sleepCheckIn = 0;  ///< seconds
 };
 
 /// Bricks, for the drill.
