@@ -39,12 +39,14 @@ public:
     }
 
     void operator()(const solid::Capsule& capsule) {
-        const int sides = SidesFor(capsule.Radius), rings = std::max(2, (sides + 2) / 4);
+        const int sides = SidesFor(capsule.Radius);
+        const std::vector<float> rings = CapRings(capsule.Radius, std::max(2, (sides + 2) / 4));
+        const int last = int(rings.size()) - 1;
         const float shaft = std::max(0.f, capsule.Height / 2 - capsule.Radius);
         std::vector<outline::Point> profile;
         for (int end : {-1, 1}) {
-            for (int ring = (end > 0 && shaft == 0) ? 1 : 0; ring <= rings; ++ring) {
-                const Vec2 normal = Direction(QuarterTurn * (float(ring) / float(rings) - (end < 0 ? 1.f : 0.f)));
+            for (int ring = (end > 0 && shaft == 0) ? 1 : 0; ring <= last; ++ring) {
+                const Vec2 normal = Direction(end < 0 ? -rings[size_t(last - ring)] : rings[size_t(ring)]);
                 profile.push_back({normal * capsule.Radius + Vec2(0, float(end) * shaft), normal});
             }
         }
@@ -134,6 +136,38 @@ private:
     }
 
     int SidesFor(float radius) const { return _how.Sides > 0 ? _how.Sides : SidesWithin(radius); }
+
+    /// The angles of a cap's rings from its rim to its pole. A squashed cap is curved most at its rim and nearly flat about its
+    /// pole, so there its rings are spread out; a round one has `count` of them evenly spaced.
+    std::vector<float> CapRings(float radius, int count) const {
+        constexpr int Samples = 32;
+        const Vec2 stretch = _how.Stretch;
+        std::array<float, Samples + 1> needed{};  // rings wanted from the rim up to each sample
+        if (_how.Sides == 0 && stretch.x != stretch.y) {
+            const float tolerance = std::max(_how.Tolerance / radius, 1e-6f);
+            for (int i = 0; i < Samples; ++i) {
+                const Vec2 at = Direction(QuarterTurn * (float(i) + 0.5f) / Samples);
+                const float speed = std::max(glm::length(Vec2(stretch.x * at.y, stretch.y * at.x)), 1e-6f);
+                // A chord across a bend of radius r strays by its length squared over 8r.
+                needed[size_t(i + 1)] =
+                    needed[size_t(i)] + QuarterTurn / Samples * std::sqrt(stretch.x * stretch.y / (8 * tolerance * speed));
+            }
+            count = std::clamp(int(std::ceil(needed.back())), 2, count);
+        }
+        std::vector<float> angles{0};
+        for (int ring = 1, i = 0; ring < count; ++ring) {
+            const float wanted = needed.back() * float(ring) / float(count);
+            if (needed.back() == 0) {
+                angles.push_back(QuarterTurn * float(ring) / float(count));
+                continue;
+            }
+            while (needed[size_t(i + 1)] < wanted) ++i;
+            const float within = (wanted - needed[size_t(i)]) / (needed[size_t(i + 1)] - needed[size_t(i)]);
+            angles.push_back(QuarterTurn * (float(i) + within) / Samples);
+        }
+        angles.push_back(QuarterTurn);
+        return angles;
+    }
 
     outline::Bevel BevelFor(float thinnest) const {
         const float wanted = _how.Round.value_or(std::min(thinnest * DefaultRoundShare, LargestDefaultRound));
