@@ -63,7 +63,7 @@ TEST_F(ModelTest, EverySolidIsClosedFacesOutwardsAndHasItsSize) {
     }
 }
 
-TEST_F(ModelTest, AFlattenedSphereSpendsFewerRingsButStaysWithinTolerance) {
+TEST_F(ModelTest, ASquashedSphereSpendsFewerFacetsButStaysWithinTolerance) {
     constexpr float Tolerance = 0.02f;
     const auto bake = [](const std::string& json) { return Load(json)->Pieces().front().Bake(Tolerance, 0); };
     const Mesh round = bake(R"({"sphere": 2})");
