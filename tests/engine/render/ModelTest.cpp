@@ -41,6 +41,7 @@ TEST_F(ModelTest, EverySolidIsClosedFacesOutwardsAndHasItsSize) {
         {R"({"cylinder": [1, 1], "hole": 0.5, "axis": "z"})", 0.75f * Pi, {2, 2, 1}},
         {R"({"cone": [1, 3], "round": 0})", Pi, {2, 3, 2}},
         {R"({"sphere": 1, "scale": [1, -2, 1]})", 8 * Pi / 3, {2, 4, 2}},
+        {R"({"sphere": 1, "scale": [1, 0.1, 2]})", 0.8f * Pi / 3, {2, 0.2f, 4}},
         {R"({"capsule": [1, 4]})", 2 * Pi + 4 * Pi / 3, {2, 4, 2}},
         {R"({"torus": [2, 0.5], "arc": 180, "axis": "z"})", Pi * Pi / 2 * 0.975f, {5, 2.5f, 1}},
         {R"({"lathe": [[1, 2], [1, 0]], "flat": true, "sides": 4, "round": 0})", 4, {2, 2, 2}},
@@ -59,6 +60,27 @@ TEST_F(ModelTest, EverySolidIsClosedFacesOutwardsAndHasItsSize) {
         Bounds both = culled;
         both.Encapsulate(mesh.LocalBounds());
         EXPECT_LT(glm::distance(both.Size(), culled.Size()), 1e-4f);
+    }
+}
+
+TEST_F(ModelTest, ASquashedSphereSpendsFewerFacetsButStaysWithinTolerance) {
+    constexpr float Tolerance = 0.02f;
+    const auto bake = [](const std::string& json) { return Load(json)->Pieces().front().Bake(Tolerance, 0); };
+    const Mesh round = bake(R"({"sphere": 2})");
+    for (const Vec3 radii : {Vec3(2, 0.2f, 2), Vec3(2, 0.5f, 1), Vec3(0.6f, 0.2f, 2)}) {
+        SCOPED_TRACE(testing::Message() << radii.x << " " << radii.y << " " << radii.z);
+        const Mesh flat = bake(R"({"sphere": 1, "scale": [)" + std::to_string(radii.x) + ", " + std::to_string(radii.y) + ", " +
+                               std::to_string(radii.z) + "]}");
+        EXPECT_LT(flat.Indices.size(), round.Indices.size() * 3 / 4);
+        // The middle of each facet, which strays furthest, measured to the surface to first order.
+        float worst = 0;
+        for (size_t i = 0; i < flat.Indices.size(); i += 3) {
+            Vec3 middle{0};
+            for (size_t k = 0; k < 3; ++k) middle += flat.Vertices[flat.Indices[i + k]].Position / 3.f;
+            const Vec3 scaled = middle / radii;
+            worst = std::max(worst, (1 - glm::dot(scaled, scaled)) / glm::length(2.f * scaled / radii));
+        }
+        EXPECT_LT(worst, 2 * Tolerance);
     }
 }
 

@@ -28,7 +28,10 @@ public:
         Mesh Bake(float tolerance, float morph) const;
 
     private:
-        static constexpr std::array Tolerances{0.002f, 0.007f, 0.02f, 0.06f, 0.15f};
+        /// A level is picked that is no coarser than asked for, so the closer they lie, the fewer triangles are spent on detail that
+        /// no one can see: a curved surface costs about the inverse of its tolerance.
+        static constexpr std::array Tolerances{0.002f,  0.0028f, 0.004f, 0.0057f, 0.008f, 0.0113f, 0.016f,
+                                               0.0226f, 0.032f,  0.045f, 0.064f,  0.09f,  0.128f,  0.18f};
 
         std::vector<PlacedSolid> _solids;
         Bounds _bounds;

@@ -160,7 +160,9 @@ void PlacedSolid::AppendTo(Mesh& mesh, float tolerance, float morph) const {
 
     const bool flat = Look.Flat.value_or(false);
     const int sides = Source->Sides == 0 && (flat || Rest.Rough > 0) ? RoughSides : Source->Sides;
-    Mesh part = Tessellate(Source->Body, {tolerance / LargestScale(transform), sides, Look.Round});
+    const float largest = LargestScale(transform);
+    const Vec3 stretch{glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))};
+    Mesh part = Tessellate(Source->Body, {tolerance / largest, sides, Look.Round, stretch / largest});
 
     const glm::mat3 normalTransform = glm::inverseTranspose(glm::mat3(transform));
     const float rough = glm::mix(Rest.Rough, Morphed.Rough, morph);

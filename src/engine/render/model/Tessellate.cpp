@@ -39,16 +39,20 @@ public:
     }
 
     void operator()(const solid::Capsule& capsule) {
-        const int sides = SidesFor(capsule.Radius), rings = std::max(2, (sides + 2) / 4);
+        const Vec3 stretch = _how.Stretch;
+        const int sides = SidesFor(capsule.Radius);
+        const std::vector<float> rings =
+            Spread({std::max(stretch.x, stretch.z), stretch.y}, capsule.Radius, QuarterTurn, 2, std::max(2, (sides + 2) / 4));
+        const int last = int(rings.size()) - 1;
         const float shaft = std::max(0.f, capsule.Height / 2 - capsule.Radius);
         std::vector<outline::Point> profile;
         for (int end : {-1, 1}) {
-            for (int ring = (end > 0 && shaft == 0) ? 1 : 0; ring <= rings; ++ring) {
-                const Vec2 normal = Direction(QuarterTurn * (float(ring) / float(rings) - (end < 0 ? 1.f : 0.f)));
+            for (int ring = (end > 0 && shaft == 0) ? 1 : 0; ring <= last; ++ring) {
+                const Vec2 normal = Direction(end < 0 ? -rings[size_t(last - ring)] : rings[size_t(ring)]);
                 profile.push_back({normal * capsule.Radius + Vec2(0, float(end) * shaft), normal});
             }
         }
-        Revolve(profile, sides, FullTurn);
+        Revolve(profile, Spread({stretch.x, stretch.z}, capsule.Radius, FullTurn, FewestSides, sides));
     }
 
     void operator()(const solid::Torus& torus) {
@@ -135,6 +139,37 @@ private:
 
     int SidesFor(float radius) const { return _how.Sides > 0 ? _how.Sides : SidesWithin(radius); }
 
+    /// Angles from 0 to `span` along an ellipse of these half axes, as a share of the longer, such that chords between them stray
+    /// from it by no more than the tolerance. A squashed ellipse bends most at the ends of its long axis and is nearly flat across
+    /// the short one, so there they are spread out; a round one has `count` of them evenly spaced.
+    std::vector<float> Spread(Vec2 axes, float radius, float span, int fewest, int count) const {
+        constexpr int Samples = 64;
+        std::array<float, Samples + 1> needed{};  // angles wanted up to each sample
+        if (_how.Sides == 0 && axes.x != axes.y) {
+            const float tolerance = std::max(_how.Tolerance / radius, 1e-6f);
+            for (int i = 0; i < Samples; ++i) {
+                const Vec2 at = Direction(span * (float(i) + 0.5f) / Samples);
+                const float speed = std::max(glm::length(Vec2(axes.x * at.y, axes.y * at.x)), 1e-6f);
+                // A chord across a bend of radius r strays by its length squared over 8r; here r is speed cubed over the axes.
+                needed[size_t(i + 1)] = needed[size_t(i)] + span / Samples * std::sqrt(axes.x * axes.y / (8 * tolerance * speed));
+            }
+            count = std::clamp(int(std::ceil(needed.back())), fewest, count);
+        }
+        std::vector<float> angles{0};
+        for (int step = 1, i = 0; step < count; ++step) {
+            const float wanted = needed.back() * float(step) / float(count);
+            if (needed.back() == 0) {
+                angles.push_back(span * float(step) / float(count));
+                continue;
+            }
+            while (needed[size_t(i + 1)] < wanted) ++i;
+            const float within = (wanted - needed[size_t(i)]) / (needed[size_t(i + 1)] - needed[size_t(i)]);
+            angles.push_back(span * (float(i) + within) / Samples);
+        }
+        angles.push_back(span);
+        return angles;
+    }
+
     outline::Bevel BevelFor(float thinnest) const {
         const float wanted = _how.Round.value_or(std::min(thinnest * DefaultRoundShare, LargestDefaultRound));
         const float size = std::min(wanted, thinnest / 2);
@@ -168,14 +203,16 @@ private:
     }
 
     void Revolve(std::span<const outline::Point> profile, int sides, float arc) {
+        std::vector<float> angles;
+        for (int side = 0; side <= sides; ++side) angles.push_back(arc * float(side) / float(sides));
+        Revolve(profile, angles);
+    }
+
+    void Revolve(std::span<const outline::Point> profile, std::span<const float> angles) {
         const uint32_t first = NextIndex();
-        for (const auto& point : profile) {
-            for (int side = 0; side <= sides; ++side) {
-                const float angle = arc * float(side) / float(sides);
-                Add(Turned(point.Position, angle), Turned(point.Normal, angle));
-            }
-        }
-        Stitch(first, uint32_t(sides + 1));
+        for (const auto& point : profile)
+            for (float angle : angles) Add(Turned(point.Position, angle), Turned(point.Normal, angle));
+        Stitch(first, uint32_t(angles.size()));
     }
 
     void Face(Vec3 centre, Vec3 normal, Vec3 across, Vec3 along) {
