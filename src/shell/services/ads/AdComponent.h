@@ -36,7 +36,6 @@ public:
     const ADHelperBase* Helper() const { return _helper.get(); }
 
 private:
-    std::string _helperName;
     std::unique_ptr<ADHelperBase> _helper;
 };
 
