@@ -32,6 +32,7 @@ public:
         bool Mirrored = false;
         bool Sunlit = false;
         bool Shadowed = false;
+        bool Faceted = false;  ///< lit: light can be worked out at the corners
 
         auto operator<=>(const State&) const = default;
     };
