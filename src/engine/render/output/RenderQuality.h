@@ -10,7 +10,7 @@ struct RenderQuality {
 
     static constexpr RenderQuality Best() { return {}; }
     /// What a software rasteriser can do at 60 frames a second.
-    static constexpr RenderQuality Fast() { return {1, 768, false, 5000}; }
+    static constexpr RenderQuality Fast() { return {1, 768, false, 8000}; }
 };
 
 /// The work of the last frame, shadow maps included and the overlay aside.
