@@ -39,12 +39,13 @@ const GraphicsFacts& ReadGraphicsFacts() {
 /// many of them as cores. At the same priority they would take turns with the game's thread, which holds them all up; a
 /// little below it, they take what it leaves.
 void YieldToGameThread() {
-    constexpr int Niceness = 5;
+    constexpr int Lower = 5;
+    const int niceness = getpriority(PRIO_PROCESS, 0) + Lower;  // the calling thread's, plus a little
     std::error_code failed;
     for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task", failed)) {
         std::string name;
         std::getline(std::ifstream(thread.path() / "comm"), name);
-        if (name.starts_with("llvmpipe")) setpriority(PRIO_PROCESS, id_t(std::stoul(thread.path().filename().string())), Niceness);
+        if (name.starts_with("llvmpipe")) setpriority(PRIO_PROCESS, id_t(std::stoul(thread.path().filename().string())), niceness);
     }
 }
 
