@@ -4,6 +4,7 @@
 #include "engine/render/effects/ClipWriter.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/VideoPlayer.h"
+#include "engine/render/view/DrawQueue.h"
 #include "support/EngineTest.h"
 
 namespace rt {
@@ -38,6 +39,34 @@ TEST_F(EffectsTest, APooledBurstStartsAfreshEachTimeItIsShown) {
     node.SetActive(true);
     Frames(1);
     EXPECT_EQ(node.Get<ParticleSystem>()->ParticleCount(), 5);
+}
+
+TEST_F(EffectsTest, ParticlesOutOfViewAreLeftOutAndSmallOnesHaveFewerCorners) {
+    const struct {
+        Vec3 Position;
+        float Size;
+        size_t Triangles;
+    } cases[] = {
+        {{0, 0, 5}, 2, 14},
+        {{0, 0, 200}, 0.2f, 6},
+        {{0, 0, -5}, 2, 0},
+        {{40, 0, 5}, 2, 0},
+    };
+    const View view(Vec3(0), NoRotation, {.HalfHeight = 0.6f}, {540, 960});
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Position.z);
+        Node& node = Spawn(fmt::format(R"({{"Position": [{}, {}, {}], "ParticleSystem": {{"Looping": false, "Burst": 1, "Speed": [0, 0],
+                                             "Size": [{}, {}], "Lifetime": [9, 9]}}}})",
+                                       expected.Position.x, expected.Position.y, expected.Position.z, expected.Size, expected.Size));
+        Frames(1);
+        DrawQueue queue(view, DrawQueue::Purpose::Picture, LayerMask::All, 0);
+        queue.Gather(LayerMask::All);
+        size_t triangles = 0;
+        for (const DrawQueue::Batch& batch : queue.Batches()) triangles += batch.Shared.Geometry->Indices.size() / 3;
+        EXPECT_EQ(triangles, expected.Triangles);
+        node.Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(EffectsTest, AnAnimatorFollowsItsIntegerAndReturnsToRest) {

@@ -1,6 +1,7 @@
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/render/output/Offscreen.h"
+#include "engine/render/view/DrawQueue.h"
 #include "support/EngineTest.h"
 
 namespace rt {
@@ -35,6 +36,30 @@ protected:
 private:
     Offscreen _offscreen{GetParam()};
     Texture _picture{Side, Side};
+};
+
+/// Two squares side by side, facing the camera, each with a single normal.
+struct Squares : Drawable {
+    Mesh Shape;
+
+    /// `smooth` adds a triangle of no size whose corners disagree, so that the light is no longer worked out at the corners.
+    void Build(Vec3 normal, bool smooth) {
+        const VertexFinish glossy{.Gloss = 255}, glowing{.Glow = 100, .Gloss = 128};
+        for (const auto& [left, finish] : {std::pair(-4.f, glossy), std::pair(0.f, glowing)}) {
+            const auto corner = [&](float x, float y) {
+                Shape.Vertices.push_back({.Position = {left + x, y, 0}, .Normal = normal, .Tint = {200, 120, 60, 255}, .Finish = finish});
+                return uint32_t(Shape.Vertices.size() - 1);
+            };
+            Shape.AddQuad(corner(0, -4), corner(0, 4), corner(4, 4), corner(4, -4));
+        }
+        if (smooth)
+            for (const Vec3 other : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, -1)}) {
+                Shape.Indices.push_back(uint32_t(Shape.Vertices.size()));
+                Shape.Vertices.push_back({.Normal = other});
+            }
+        Shape.Commit();
+    }
+    void Submit(DrawQueue& queue) override { queue.Add(*this, Shape, GetNode().LocalToWorld()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Qualities, PictureTest, testing::Values(RenderQuality::Best(), RenderQuality::Fast()),
@@ -82,6 +107,34 @@ TEST_P(PictureTest, TheSunCastsShadowsAndASkyPlaneFillsTheRest) {
     node.Child(2)->Get<Drawable>()->CastShadows = false;
     Draw();
     EXPECT_TRUE(Shows(2, 0, At(-3, 0)));
+}
+
+TEST_P(PictureTest, AFacetedMeshIsLitAtItsCornersAsItWouldBeAtEachPixel) {
+    AddCamera();
+    Node& scene = Spawn(R"({"Children": [{"Rotation": [30, 40, 0], "Light": {"ShadowDistance": 15}},
+        {"MeshRenderer": {"Model": {"sphere": 1.5, "at": [-1, 0, -3]}}}]})");
+    // Close to halfway between the sun and the camera, where the highlight shows.
+    const Vec3 toSun = scene.Child(0)->Rotation() * Vec3(0, 0, -1);
+    const Vec3 normal = glm::normalize(glm::normalize(toSun + Vec3(0, 0, -1)) + Vec3(0, 0.05f, 0));
+    std::vector<Vec2> points;
+    for (float y = -3.5f; y < 4; y += 0.5f)
+        for (float x = -3.75f; x < 4; x += 0.5f) points.emplace_back(x, y);
+
+    std::vector<Pixel> faceted;
+    for (const bool smooth : {false, true}) {
+        Node& node = Node::Create("squares");
+        Squares& squares = node.Add<Squares>();
+        squares.Build(normal, smooth);
+        EXPECT_EQ(squares.Shape.IsFaceted(), !smooth);
+        Draw();
+        node.Destroy();
+        Frames(1);
+        if (!smooth)
+            for (const Vec2 point : points) faceted.push_back(At(point.x, point.y));
+    }
+    EXPECT_GT(std::ranges::max(faceted, {}, &Pixel::R).R, std::ranges::min(faceted, {}, &Pixel::R).R + 40) << "no shadow";
+    for (size_t i = 0; i < points.size(); ++i)
+        EXPECT_TRUE(Shows(points[i].x, points[i].y, faceted[i])) << points[i].x << ' ' << points[i].y;
 }
 
 TEST_P(PictureTest, ACamerasTextureShowsUprightInTheOverlayWithOnlyItsLayers) {

@@ -1,8 +1,11 @@
 #include "engine/render/effects/ParticleCloud.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/effects/Ramp.h"
+#include "engine/render/view/DrawQueue.h"
 #include "engine/scene/data/Fields.h"
 
 namespace rt {
@@ -13,10 +16,27 @@ constexpr float RingHole = 0.78f, StarNotch = 0.45f;  ///< of the radius
 constexpr float ConfettiWidth = 0.55f;                ///< of the length
 constexpr float FlutterPerTurn = 2.3f;                ///< confetti also turns edge-on as it spins
 
+constexpr int FewestCorners = 6;  ///< of a disc or glow, however small it is on screen
+
+/// As many as a particle may need, up close.
+int CornersOf(ParticleShape shape) {
+    switch (shape) {
+        case ParticleShape::Confetti: return 4;
+        case ParticleShape::Ring: return 24;
+        case ParticleShape::Disc: return 14;
+        default: return 10;
+    }
+}
+
+/// Enough that no side cuts further into the circle than `tolerance`, a share of its radius.
+int CornersWithin(float tolerance, int most) {
+    const float half = std::acos(std::max(1 - tolerance, 0.f));  // of the angle between corners
+    return half > 0 ? std::clamp(int(std::ceil(glm::pi<float>() / half)), FewestCorners, most) : most;
+}
+
 /// A particle's outline at radius 1.
-std::vector<Vec2> Rim(ParticleShape shape) {
+std::vector<Vec2> Rim(ParticleShape shape, int corners) {
     if (shape == ParticleShape::Confetti) return {{-1, -ConfettiWidth}, {-1, ConfettiWidth}, {1, ConfettiWidth}, {1, -ConfettiWidth}};
-    const int corners = shape == ParticleShape::Ring ? 24 : shape == ParticleShape::Disc ? 14 : 10;
     std::vector<Vec2> rim;
     for (int i = 0; i < corners; ++i) {
         const float angle = FullTurn * float(i) / float(corners);
@@ -119,15 +139,30 @@ void ParticleCloud::Emit(const Mat4& emitter, Vec3 origin) {
     });
 }
 
-void ParticleCloud::Build(Vec3 right, Vec3 up, Mesh& mesh) const {
-    const std::vector<Vec2> rim = Rim(Settings.Shape);
+void ParticleCloud::Build(Vec3 right, Vec3 up, Mesh& mesh, const DrawQueue* queue, const Mat4& toWorld) const {
+    const bool round = Settings.Shape == ParticleShape::Disc || Settings.Shape == ParticleShape::Glow;
+    const float scale = LargestScale(toWorld);
+    const int most = CornersOf(Settings.Shape);
+    std::vector<std::vector<Vec2>> rims(size_t(most) + 1);  // by their number of corners
+    rims[size_t(most)] = Rim(Settings.Shape, most);
     mesh.Clear();
     for (const Particle& particle : _particles) {
         const float life = particle.Age / particle.Lifetime, radius = particle.Size * SampleRamp(Settings.Growth, life) / 2;
         const Vec2 streak = Vec2(glm::dot(particle.Velocity, right), glm::dot(particle.Velocity, up)) * Settings.Stretch;
+        const float length = radius + glm::length(streak) / 2;
+        int corners = most;
+        if (queue) {
+            const float reach = length * scale;
+            const Vec3 centre = toWorld * Vec4(particle.Position, 1);
+            const Bounds bounds{centre - reach, centre + reach};
+            if (!queue->Viewpoint().Sees(bounds)) continue;
+            if (round && reach > 0) corners = CornersWithin(queue->ToleranceFor(bounds) / reach, most);
+        }
+        if (rims[size_t(corners)].empty()) rims[size_t(corners)] = Rim(Settings.Shape, corners);
+
         const Vec2 axis = streak != Vec2(0) ? glm::normalize(streak) : Vec2(std::cos(particle.Angle), std::sin(particle.Angle));
         const float flutter = Settings.Shape == ParticleShape::Confetti ? std::cos(particle.Angle * FlutterPerTurn) : 1;
-        AddOutline(mesh, Settings.Shape, rim, particle.Position, (right * axis.x + up * axis.y) * (radius + glm::length(streak) / 2),
+        AddOutline(mesh, Settings.Shape, rims[size_t(corners)], particle.Position, (right * axis.x + up * axis.y) * length,
                    (up * axis.x - right * axis.y) * radius * flutter, particle.Tint * SampleRamp(Settings.Fade, life));
     }
     mesh.Commit();

@@ -9,6 +9,7 @@
 
 namespace rt {
 
+class DrawQueue;
 class Fields;
 
 enum class ParticleShape { Disc, Glow, Ring, Star, Confetti };
@@ -59,8 +60,9 @@ public:
     /// `emitter` places new particles; between steps it is taken to have moved in a straight line.
     void Step(float seconds, const Mat4& emitter);
 
-    /// Replaces the mesh's contents with flat shapes in the plane of two unit vectors.
-    void Build(Vec3 right, Vec3 up, Mesh& mesh) const;
+    /// Replaces the mesh's contents with flat shapes in the plane of two unit vectors. Built for a queue, it leaves out
+    /// what its view does not see and rounds discs and glows no finer than their size there needs; `toWorld` places them.
+    void Build(Vec3 right, Vec3 up, Mesh& mesh, const DrawQueue* queue = nullptr, const Mat4& toWorld = Mat4(1)) const;
 
 private:
     void Emit(const Mat4& emitter, Vec3 origin);

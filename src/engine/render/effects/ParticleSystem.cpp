@@ -35,10 +35,11 @@ void ParticleSystem::OnLateUpdate() {
 }
 
 void ParticleSystem::Submit(DrawQueue& queue) {
-    if (ParticleCount() == 0) return;
+    if (ParticleCount() == 0 || !queue.Takes(*SharedMaterial())) return;
     const Quat facing = (LocalSpace ? glm::conjugate(GetNode().Rotation()) : NoRotation) * queue.Viewpoint().Rotation();
-    _cloud.Build(facing * Vec3(1, 0, 0), facing * Vec3(0, 1, 0), _mesh);
-    queue.Add(*this, _mesh, LocalSpace ? GetNode().LocalToWorld() : Mat4(1));
+    const Mat4 toWorld = LocalSpace ? GetNode().LocalToWorld() : Mat4(1);
+    _cloud.Build(facing * Vec3(1, 0, 0), facing * Vec3(0, 1, 0), _mesh, &queue, toWorld);
+    queue.Add(*this, _mesh, toWorld);
 }
 
 void ParticleSystem::Describe(Fields& fields) {

@@ -12,8 +12,8 @@ namespace rt::gl {
 namespace {
 
 // Bit i turns on the shader define FeatureNames[i].
-constexpr unsigned DepthOnly = 1, Lit = 2, Shadowed = 4, SoftShadows = 8, Textured = 16, Water = 32;
-constexpr std::array FeatureNames{"DEPTH_ONLY", "LIT", "SHADOWED", "SOFT_SHADOWS", "TEXTURED", "WATER"};
+constexpr unsigned DepthOnly = 1, Lit = 2, Shadowed = 4, SoftShadows = 8, Textured = 16, Water = 32, Faceted = 64;
+constexpr std::array FeatureNames{"DEPTH_ONLY", "LIT", "SHADOWED", "SOFT_SHADOWS", "TEXTURED", "WATER", "FACETED"};
 
 constexpr GLuint FirstInstanceAttribute = 5;
 constexpr int ShadowMapUnit = 1;
@@ -60,10 +60,19 @@ void CameraPass::Draw(const Camera& camera, const Target& target) {
 
     const Stage stage{view, lighting, target.TopRowFirst, lighting.SkyMaterial ? FogPlane(view, lighting.Air()) : Vec4(0),
                       sun ? &*sun : nullptr};
+    // A software rasteriser starts on the pixels only when it is handed what it has been given so far, so it is handed
+    // every so many triangles: the cores shade those while this thread goes on transforming the next ones.
+    int flushed = _stats.Triangles;
     const auto drawBatches = [&](bool blended) {
         Upload(queue.Instances());
-        for (const DrawQueue::Batch& batch : queue.Batches())
-            if (batch.Shared.Blended == blended) DrawBatch(stage, batch);
+        for (const DrawQueue::Batch& batch : queue.Batches()) {
+            if (batch.Shared.Blended != blended) continue;
+            DrawBatch(stage, batch);
+            if (_quality.FlushTriangles > 0 && _stats.Triangles - flushed >= _quality.FlushTriangles) {
+                glFlush();
+                flushed = _stats.Triangles;
+            }
+        }
     };
     glDepthFunc(GL_LESS);
     drawBatches(false);
@@ -133,7 +142,7 @@ void CameraPass::DrawBatch(const Stage& stage, const DrawQueue::Batch& batch) {
     }
 
     unsigned features = material.Kind == Shading::Water ? Water : state.Image ? Textured : 0;
-    if (material.Kind == Shading::Lit) features |= Lit;
+    if (material.Kind == Shading::Lit) features |= Lit | (state.Faceted ? Faceted : 0);
     if (state.Shadowed) features |= Shadowed | (_quality.SoftShadows ? SoftShadows : 0);
     Program& program = Use(features, stage);
     program.Set("Coverage", material.Additive ? 0.f : 1.f);
@@ -148,7 +157,9 @@ void CameraPass::DrawBatch(const Stage& stage, const DrawQueue::Batch& batch) {
 Program& CameraPass::Use(unsigned features, const Stage& stage) {
     auto found = _programs.find(features);
     if (found == _programs.end())
-        found = _programs.try_emplace(features, DefinesFor(features), shaders::SurfaceVertex, shaders::SurfaceFragment).first;
+        found =
+            _programs.try_emplace(features, DefinesFor(features) + shaders::SurfaceLight, shaders::SurfaceVertex, shaders::SurfaceFragment)
+                .first;
     Program& program = found->second;
     if (std::exchange(_featuresInUse, features) == features) return program;
 

@@ -1,6 +1,10 @@
 #include "engine/render/gl/Renderer.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/render/components/Camera.h"
@@ -31,6 +35,20 @@ const GraphicsFacts& ReadGraphicsFacts() {
     return GraphicsFacts::Current();
 }
 
+/// The software rasteriser's workers shade pixels while the game's thread feeds them the next triangles, and there are as
+/// many of them as cores. At the same priority they would take turns with the game's thread, which holds them all up; a
+/// little below it, they take what it leaves.
+void YieldToGameThread() {
+    constexpr int Lower = 5;
+    const int niceness = getpriority(PRIO_PROCESS, 0) + Lower;  // the calling thread's, plus a little
+    std::error_code failed;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task", failed)) {
+        std::string name;
+        std::getline(std::ifstream(thread.path() / "comm"), name);
+        if (name.starts_with("llvmpipe")) setpriority(PRIO_PROCESS, id_t(std::stoul(thread.path().filename().string())), niceness);
+    }
+}
+
 bool HoldsFrameBack(const Camera& camera) {
     auto* filter = camera.GetNode().Get<CameraFilter>();
     return filter && filter->IsEnabled() && !filter->PassesFrame();
@@ -53,6 +71,7 @@ Renderer::Renderer() : Quality(ReadGraphicsFacts().IsSoftware ? RenderQuality::F
     glGetIntegerv(GL_MAX_SAMPLES, &_mostSamples);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    if (GraphicsFacts::Current().IsSoftware) YieldToGameThread();
 }
 
 void Renderer::Draw(const DrawList& overlay, PixelRect viewport) { DrawFrame(overlay, 0, viewport, Letterbox, true); }

@@ -2,8 +2,32 @@
 
 namespace rt::gl::shaders {
 
-// One pair serves every surface; a variant defines some of DEPTH_ONLY, LIT, SHADOWED, SOFT_SHADOWS, TEXTURED and WATER.
+// One pair serves every surface; a variant defines some of DEPTH_ONLY, LIT, FACETED, SHADOWED, SOFT_SHADOWS, TEXTURED and WATER.
 // A software rasteriser pays for every varying and every sample, so whatever can be is worked out per vertex.
+
+// Both stages of a surface begin with SurfaceLight: a FACETED mesh has one normal all over each triangle, so its light is the same at the
+// corners as anywhere between them. The sun's share is kept apart, as only it falls into shadow, which is looked up per pixel.
+const char* const SurfaceLight = R"(
+#ifdef LIT
+uniform vec3 ToSun, Halfway, ToEye, SunColor, SkyColor, BounceColor;
+
+// glowGloss.x is how far the colour shines by itself, glowGloss.y how glossy the surface is.
+void Light(vec3 albedo, vec3 n, vec2 glowGloss, out vec3 anyway, out vec3 bySun) {
+    float sun = clamp(dot(n, ToSun) * 1.15, 0.0, 1.0);
+    float facing = clamp(dot(n, ToEye), 0.0, 1.0);
+    vec3 ambient = mix(BounceColor, SkyColor, n.y * 0.5 + 0.5);
+    float highlight = clamp(dot(n, Halfway) * 9.0 - 8.0, 0.0, 1.0);
+    highlight *= highlight;
+    float rim = 1.0 - facing;
+    rim *= rim * rim * (1.0 - n.y * n.y);
+    // What faces the camera out of the sun is lifted a little, so that bright colours never turn muddy.
+    float dull = 1.0 - glowGloss.x;
+    anyway = dull * (albedo * ambient * (1.0 + 0.2 * facing) + SkyColor * (rim * 0.4 * glowGloss.y)) + glowGloss.x * albedo;
+    bySun = dull * sun * (albedo * (SunColor - ambient * (0.2 * facing)) + SunColor * (highlight * highlight * 1.3 * glowGloss.y));
+}
+#endif
+)";
+
 const char* const SurfaceVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -29,7 +53,9 @@ invariant gl_Position;
 out vec4 vColor;
 out float vFog;
 #endif
-#ifdef LIT
+#if defined(LIT) && defined(FACETED)
+out vec3 vBySun;
+#elif defined(LIT)
 out vec3 vNormal;
 flat out vec2 vGlowGloss;
 #endif
@@ -53,11 +79,17 @@ void main() {
 #endif
 #ifdef LIT
     vec3 unscaled = normal / (rowX.xyz * rowX.xyz + rowY.xyz * rowY.xyz + rowZ.xyz * rowZ.xyz);
-    vNormal = normalize(vec3(dot(rowX.xyz, unscaled), dot(rowY.xyz, unscaled), dot(rowZ.xyz, unscaled)));
-    vGlowGloss = vec2(max(finish.z, Glow), finish.w);
+    vec3 n = normalize(vec3(dot(rowX.xyz, unscaled), dot(rowY.xyz, unscaled), dot(rowZ.xyz, unscaled)));
+    vec2 glowGloss = vec2(max(finish.z, Glow), finish.w);
+#ifdef FACETED
+    Light(vColor.rgb, n, glowGloss, vColor.rgb, vBySun);
+#else
+    vNormal = n;
+    vGlowGloss = glowGloss;
+#endif
 #endif
 #ifdef SHADOWED
-    vShadow = (WorldToShadow * (world + vec4(vNormal * ShadowOffset, 0.0))).xyz;
+    vShadow = (WorldToShadow * (world + vec4(n * ShadowOffset, 0.0))).xyz;
 #endif
 #ifdef WATER
     vUv = vec2(world.x + world.y, world.z);
@@ -77,8 +109,9 @@ in vec4 vColor;
 in float vFog;
 out vec4 result;
 
-#ifdef LIT
-uniform vec3 ToSun, Halfway, ToEye, SunColor, SkyColor, BounceColor;
+#if defined(LIT) && defined(FACETED)
+in vec3 vBySun;
+#elif defined(LIT)
 in vec3 vNormal;
 flat in vec2 vGlowGloss;
 #endif
@@ -133,18 +166,12 @@ void main() {
 #ifdef WATER
     surface = Ripple(surface);
 #endif
-#ifdef LIT
-    vec3 n = normalize(vNormal);
-    float sun = clamp(dot(n, ToSun) * 1.15, 0.0, 1.0) * Sunlight();
-    float facing = clamp(dot(n, ToEye), 0.0, 1.0);
-    // What faces the camera out of the sun is lifted a little, so that bright colours never turn muddy.
-    vec3 light = mix(BounceColor, SkyColor, n.y * 0.5 + 0.5) * (1.0 + 0.2 * facing * (1.0 - sun)) + SunColor * sun;
-    float highlight = clamp(dot(n, Halfway) * 9.0 - 8.0, 0.0, 1.0);
-    highlight *= highlight;
-    float rim = 1.0 - facing;
-    rim *= rim * rim * (1.0 - n.y * n.y);
-    vec3 shine = SunColor * (highlight * highlight * sun * 1.3) + SkyColor * (rim * 0.4);
-    surface.rgb = mix(surface.rgb * light + shine * vGlowGloss.y, surface.rgb, vGlowGloss.x);
+#if defined(LIT) && defined(FACETED)
+    surface.rgb += vBySun * Sunlight();
+#elif defined(LIT)
+    vec3 anyway, bySun;
+    Light(surface.rgb, normalize(vNormal), vGlowGloss, anyway, bySun);
+    surface.rgb = anyway + bySun * Sunlight();
 #endif
     float fog = clamp(vFog, 0.0, 1.0);
 #ifdef TEXTURED

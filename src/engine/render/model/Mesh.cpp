@@ -15,6 +15,14 @@ void Mesh::Commit() {
         _bounds.Encapsulate(vertex.Position);
         _translucent |= vertex.Tint.A < WhitePixel.A;
     }
+    const auto lightsAlike = [](const Vertex& a, const Vertex& b) {
+        return a.Normal == b.Normal && a.Finish.Glow == b.Finish.Glow && a.Finish.Gloss == b.Finish.Gloss;
+    };
+    _faceted = true;
+    for (size_t corner = 0; _faceted && corner + 2 < Indices.size(); corner += 3) {
+        const Vertex& first = Vertices[Indices[corner]];
+        _faceted = lightsAlike(first, Vertices[Indices[corner + 1]]) && lightsAlike(first, Vertices[Indices[corner + 2]]);
+    }
     _revision.Advance();
 }
 

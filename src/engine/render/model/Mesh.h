@@ -39,11 +39,14 @@ public:
     const Bounds& LocalBounds() const { return _bounds; }
     /// Whether some vertex lets the background through.
     bool IsTranslucent() const { return _translucent; }
+    /// Whether the corners of every triangle share their normal, glow and gloss, so that light is the same all over each.
+    bool IsFaceted() const { return _faceted; }
     const Revision& Version() const { return _revision; }
 
 private:
     Bounds _bounds;
     bool _translucent = false;
+    bool _faceted = false;
     Revision _revision;
 };
 

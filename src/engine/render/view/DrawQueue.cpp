@@ -11,7 +11,7 @@ namespace rt {
 namespace {
 
 constexpr float PictureTolerance = 0.7f;  ///< pixels
-constexpr float ShadowTolerance = 1.3f;    ///< texels; less than the offset that keeps a surface out of its own shadow
+constexpr float ShadowTolerance = 1.3f;   ///< texels; less than the offset that keeps a surface out of its own shadow
 
 constexpr Pixel EnemyIndigo{0x5C, 0x7C, 0xFA, 0xFF};
 constexpr Pixel LostGrey{0x62, 0x68, 0x76, 0xE6};
@@ -62,6 +62,7 @@ void DrawQueue::Add(const Drawable& source, const Mesh& mesh, const Mat4& localT
     } else if (lit) {
         const float nearest = item.Depth - glm::dot(glm::abs(_view.Forward()), bounds.Size() / 2.f);
         state.Sunlit = _sunlit.Contains(source.GetNode().Layer());
+        state.Faceted = mesh.IsFaceted();
         state.Shadowed = state.Sunlit && source.ReceiveShadows && _shadowDepth > 0 && nearest < _shadowDepth;
     }
     _items.push_back(item);

@@ -32,6 +32,7 @@ public:
         bool Mirrored = false;
         bool Sunlit = false;
         bool Shadowed = false;
+        bool Faceted = false;  ///< lit: light can be worked out at the corners
 
         auto operator<=>(const State&) const = default;
     };
@@ -48,6 +49,10 @@ public:
     void CastShadowsInto(const View& camera) { _receiver = &camera; }
 
     const View& Viewpoint() const { return _view; }
+    /// Whether anything of this material can go into the queue, so that a drawable need not build meshes for nothing.
+    bool Takes(const Material& material) const {
+        return _purpose == Purpose::Picture || (material.Kind == Shading::Lit && !material.Additive && material.DepthTest);
+    }
     /// The error, in world units, that would go unnoticed on something within these world bounds.
     float ToleranceFor(const Bounds& world) const;
 
