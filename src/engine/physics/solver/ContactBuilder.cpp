@@ -8,7 +8,7 @@
 namespace rt {
 namespace {
 
-constexpr int MaxContactsPerPair = 16;
+constexpr int MaxContactsPerPair = 4;
 constexpr double ContactErp = 0.2;
 constexpr double ContactCfm = 1e-6;
 /// Units per second; slower impacts do not bounce.

@@ -8,7 +8,7 @@ namespace rt {
 namespace {
 
 // Measured on cars of 2 to 6 wheels; docs/physics.md says what goes wrong with other values.
-constexpr int Iterations = 50;
+constexpr int Iterations = 25;
 constexpr double JointErp = 0.8;
 constexpr double JointCfm = 1e-7;
 constexpr double OverRelaxation = 1.3;
