@@ -2,10 +2,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -41,28 +38,7 @@ void KeepDriverLoaded() {
         if (std::string_view(library).ends_with("_dri.so")) dlopen(library, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-bool IsDriverCode(std::string_view library) { return library.ends_with("_dri.so") || library.find("/libLLVM") != library.npos; }
-
 }  // namespace
-
-// The driver's code is mapped from its files and never written, so the pages can go and come back from the file when
-// next run. Its compiler is most of it, and runs mostly while a scene's first frames are drawn.
-void ReleaseDriverCode() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, size_t, void*) {
-            if (!IsDriverCode(library->dlpi_name)) return 0;
-            const auto pageSize = static_cast<ElfW(Addr)>(sysconf(_SC_PAGESIZE));
-            for (const ElfW(Phdr) & segment : std::span(library->dlpi_phdr, library->dlpi_phnum)) {
-                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_X) == 0 || (segment.p_flags & PF_W) != 0) continue;
-                const ElfW(Addr) start = library->dlpi_addr + segment.p_vaddr;
-                const ElfW(Addr) first = start / pageSize * pageSize;
-                const ElfW(Addr) end = (start + segment.p_memsz) / pageSize * pageSize;  // a partial last page may hold data
-                if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-            }
-            return 0;
-        },
-        nullptr);
-}
 
 Video::Video(const char* driver) {
     KeepFreedMemory();

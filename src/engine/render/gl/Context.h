@@ -29,8 +29,4 @@ private:
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, SDL_GL_DeleteContext};
 };
 
-/// Hands the pages of the graphics driver's code back to the system; they are read again from its files when next run.
-/// It takes away most of what the driver's compiler keeps resident, at the price of a few milliseconds when it next runs.
-void ReleaseDriverCode();
-
 }  // namespace rt::gl

@@ -5,7 +5,7 @@
 #include <map>
 #include <tuple>
 
-#include "engine/render/gl/Context.h"
+#include "engine/render/gl/DriverCode.h"
 
 namespace rt {
 namespace {
