@@ -24,6 +24,12 @@ protected:
 
     /// Starts the game as a player who is past the tutorials and has that build in the first carport.
     void StartAt(int level, const Build& build = Buggy()) {
+        SaveAt(level, build);
+        AwaitBuildScreen();
+    }
+
+    /// Such a player's record, which the game reads as it starts.
+    static void SaveAt(int level, const Build& build = Buggy()) {
         UserData record{.ComplatedGuideGroupIdList = {1, 2, 3, 4, 5, 6},
                         .IsCompletedGameScore = true,
                         .CarportAssemblySettingMap = {{0, build}},
@@ -31,7 +37,6 @@ protected:
                         .UiLevelId = level};
         for (const BlackAssemblySetting& block : build) record.Blocks.push_back({block.BlockId, UnlockSource::BuilderStore});
         Storage::Settings().SetString(RaceUserComponent::SettingKey, Fields::ToText(record));
-        AwaitBuildScreen();
     }
 
     void AwaitBuildScreen() { Play({"until form 104", "wait 0.5"}); }

@@ -14,7 +14,12 @@ constexpr float FirstWalls = 65;  ///< world z of the level's first walls, one i
 /// The town with the walls, raced with the drill that the level suggests.
 struct Walls : RaceTest {
     void SetUp() override {
-        StartAt(LevelCount + 8, Buggy(2001, {WallDrill}));
+        SaveAt(LevelCount + 8, Buggy(2001, {WallDrill}));
+        Play({"until form 104"});
+    }
+
+    void Drive() {
+        AwaitBuildScreen();
         LineUp();
         Play({"key Space down"});
     }
@@ -39,7 +44,15 @@ struct Walls : RaceTest {
     }
 };
 
+TEST_F(Walls, StandAsleepUntilKnocked) {
+    Play({"wait 0.1"});
+    const std::vector<Body*> pieces = Pieces();
+    ASSERT_GT(pieces.size(), 24);
+    EXPECT_TRUE(std::ranges::all_of(pieces, &Body::IsSleeping)) << "the pieces settle on the build screen";
+}
+
 TEST_F(Walls, PiecesInSightAreLeftToTumble) {
+    Drive();
     DriveUntilLastCarPasses(FirstWalls + 2);
     // Pieces that no car is pushing: clear of both, and still in sight right behind them.
     int tumbling = 0;
@@ -56,6 +69,7 @@ TEST_F(Walls, PiecesInSightAreLeftToTumble) {
 
 TEST_F(Walls, PiecesLeftBehindOutOfSightSleep) {
     const float behind = 30;  // world units: well behind the camera, which follows from 19 back
+    Drive();
     DriveUntilLastCarPasses(FirstWalls + behind + 10);
     Play({"wait 1"});  // one more look at the pieces
     const Camera* mirror = CameraFollower::Instance->RearviewCamera.Get();

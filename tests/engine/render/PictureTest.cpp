@@ -1,5 +1,9 @@
+#include <fstream>
+#include <sstream>
+
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/MeshRenderer.h"
+#include "engine/render/gl/DriverCode.h"
 #include "engine/render/output/Offscreen.h"
 #include "engine/render/view/DrawQueue.h"
 #include "support/EngineTest.h"
@@ -9,6 +13,24 @@ namespace {
 
 constexpr int Side = 64;
 constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+
+/// Kibibytes of the driver's code that this process has resident.
+int ResidentDriverCode() {
+    std::ifstream maps("/proc/self/smaps");
+    bool inCode = false;
+    int kibibytes = 0;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream words(line);
+        std::string first, second;
+        words >> first >> second;
+        if (first == "Rss:" && inCode) kibibytes += std::stoi(second);
+        if (first.find('-') == std::string::npos || first.ends_with(':')) continue;
+        std::string offset, device, inode, path;
+        words >> offset >> device >> inode >> path;
+        inCode = second == "r-xp" && (path.ends_with("_dri.so") || path.find("/libLLVM") != std::string::npos);
+    }
+    return kibibytes;
+}
 
 /// Draws with real OpenGL, in the quality of screenshots and in that of a machine without a GPU.
 class PictureTest : public EngineTest, public testing::WithParamInterface<RenderQuality> {
@@ -176,6 +198,24 @@ TEST_P(PictureTest, ATrailShowsTheWayAndThenFades) {
     Seconds(1.1f);
     Draw();
     EXPECT_TRUE(Shows(0, 0, {}));
+}
+
+TEST_P(PictureTest, TheDriversCodeGoesFromMemoryAndComesBackWhenNeeded) {
+    AddCamera();
+    Node& box = Spawn(R"({"MeshRenderer": {"Model": {"box": 3, "color": "#FF0000", "glow": 1}}})");
+    Draw();
+    const int before = ResidentDriverCode();
+    gl::ReleaseDriverCode();
+    EXPECT_LT(ResidentDriverCode(), before / 4) << "of " << before << " KiB";
+
+    // Another material, which the driver's compiler has to make a new program for.
+    Spawn(R"({"Position": [0, 0, -1], "MeshRenderer": {"Model": {"plane": 1, "axis": "z", "color": "#0000FF80"},
+                                                      "Material": {"Shading": "Unlit", "TwoSided": true}}})");
+    box.SetPosition({2, 0, 0});
+    Draw();
+    EXPECT_TRUE(Shows(-3, 0, {}));
+    EXPECT_TRUE(Shows(3, 0, Red));
+    EXPECT_GT(At(0, 0).B, 100);
 }
 
 }  // namespace

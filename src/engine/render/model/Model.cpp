@@ -5,6 +5,8 @@
 #include <map>
 #include <tuple>
 
+#include "engine/render/gl/DriverCode.h"
+
 namespace rt {
 namespace {
 
@@ -67,6 +69,7 @@ void Model::ReleaseMeshes() {
     bakedMeshes.clear();
     // A scene that goes leaves holes all over the heap, which would stay resident and add up from level to level.
     malloc_trim(0);
+    gl::ReleaseDriverCode();
 }
 
 const Mesh& Model::CollisionMesh() const {

@@ -62,6 +62,11 @@ void LooseWall::OnCreate() {
 }
 
 void LooseWall::OnFixedUpdate() {
+    if (_stepsTaken < 2 && ++_stepsTaken == 2) {
+        for (const Handle<Body>& piece : _walls) {
+            if (piece && !piece->IsKinematic() && piece->GetNode().IsActive()) piece->Sleep();
+        }
+    }
     _sleepCheckIn -= Time::FixedDelta;
     if (_sleepCheckIn > 0) return;
     _sleepCheckIn = SleepCheckInterval;

@@ -11,8 +11,10 @@ class Body;
 namespace rt::VyRace {
 
 /// A wall of loose pieces, the bodies below it. The trigger on its own node lets the right tool make them light.
-/// Pieces that every car has left behind, and that no race camera shows, are put to sleep: a scattered wall can rock
-/// and tumble for seconds, and would cost the solver more than both cars together.
+/// A wall stands built until something knocks it, so its pieces sleep from their second step on: settling them would cost
+/// the first half second of the build screen milliseconds a step, for less than a millimetre. (In its first step a piece
+/// wakes at what it touches.) Pieces that every car has left behind, and that no race camera shows, are put to sleep too:
+/// a scattered wall can rock and tumble for seconds, and would cost the solver more than both cars together.
 class LooseWall : public SceneItem {
 public:
     /// Of each piece, in kilograms.
@@ -28,6 +30,7 @@ protected:
     std::vector<Handle<Body>> _walls;
 
 private:
+    int _stepsTaken = 0;
     float _sleepCheckIn = 0;  ///< seconds
 };
 
