@@ -62,6 +62,12 @@ void LooseWall::OnCreate() {
 }
 
 void LooseWall::OnFixedUpdate() {
+    // Built standing, a wall has nothing to settle: awake, its pieces would jostle for half a second of physics at the
+    // cost of a whole frame each, while the level is already on show. It wakes where a car touches it. Its first step
+    // wakes every new piece, so the wall is put to sleep after that.
+    if (_stepsSeen < 2 && ++_stepsSeen == 2)
+        for (const Handle<Body>& piece : _walls)
+            if (piece && piece->GetNode().IsActive()) piece->Sleep();
     _sleepCheckIn -= Time::FixedDelta;
     if (_sleepCheckIn > 0) return;
     _sleepCheckIn = SleepCheckInterval;

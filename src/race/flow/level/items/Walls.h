@@ -29,6 +29,7 @@ protected:
 
 private:
     float _sleepCheckIn = 0;  ///< seconds
+    int _stepsSeen = 0;       ///< until it has been put to sleep as built
 };
 
 /// Bricks, for the drill.
