@@ -1,5 +1,7 @@
 #include "TimedGame.h"
 
+#include <malloc.h>
+
 #include <nlohmann/json.hpp>
 
 #include "combat/data/CombatUserComponent.h"
@@ -32,6 +34,8 @@ constexpr auto CombatRecord = R"({"ComplatedGuideGroupIdList": [0], "CarportArch
   {"CarPartLvId": 4002004, "CorePivotInContainerGridIndex": [4, 3]}, {"CarPartLvId": 4005003, "CorePivotInContainerGridIndex": [4, 4]},
   {"CarPartLvId": 4007004, "CorePivotInContainerGridIndex": [3, 5]}, {"CarPartLvId": 3001004, "CorePivotInContainerGridIndex": [2, 5]},
   {"CarPartLvId": 4001004, "CorePivotInContainerGridIndex": [2, 6]}]}]})";
+
+size_t HeapBytes() { return mallinfo2().uordblks; }
 
 void StoreRecords(TimedGame::Veteran player) {
     auto race = nlohmann::json::parse(RaceRecord), combat = nlohmann::json::parse(CombatRecord);
@@ -81,6 +85,7 @@ void TimedGame::RestartClocks() {
     _frame = {};
     _processorAtFrameStart = Usage::ProcessorMilliseconds();
     _threadAtFrameStart = Usage::ThreadMilliseconds();
+    _heapAtFrameStart = HeapBytes();
 }
 
 void TimedGame::Draw() {
@@ -103,6 +108,9 @@ void TimedGame::EndFrame() {
     const double processor = Usage::ProcessorMilliseconds(), thread = Usage::ThreadMilliseconds();
     _times.Whole.Values.push_back(_frame.Lap());
     _times.Logic.Values.push_back(thread - std::exchange(_threadAtFrameStart, thread) - _drawMilliseconds.value_or(0));
+    if (DescribeSlowerThan > 0 && _times.Whole.Values.back() > DescribeSlowerThan)
+        DescribeSlowFrame(_times.Whole.Values.back(), _times.Logic.Values.back(), processor - _processorAtFrameStart);
+    _heapAtFrameStart = HeapBytes();
     if (_drawMilliseconds) {
         _times.Processor.Values.push_back(processor - _processorAtFrameStart);
         _times.Drawing.Values.push_back(*_drawMilliseconds);
@@ -115,6 +123,15 @@ void TimedGame::EndFrame() {
         SavePng(_screen.Capture(_overlay, Screen::Width(), Screen::Height()), std::exchange(_pictureFile, {}));
         RestartClocks();
     }
+}
+
+void TimedGame::DescribeSlowFrame(double whole, double logic, double processor) {
+    const RenderStats& drawn = _screen.Stats();
+    const auto heap = static_cast<double>(static_cast<ptrdiff_t>(HeapBytes() - _heapAtFrameStart));
+    fmt::print(stderr, "slow frame {}: {:.1f} ms; logic {:.1f} ms, drawing {:.1f} ms of the game's thread, {:.1f} ms processor; ",
+               Time::Frame(), whole, logic, _drawMilliseconds.value_or(0), processor);
+    fmt::print(stderr, "{} calls, {} triangles, {:.0f} kB uploaded, heap {:+.0f} kB\n", drawn.DrawCalls, drawn.Triangles,
+               static_cast<double>(drawn.UploadedBytes) / 1e3, heap / 1e3);
 }
 
 }  // namespace rt::bench

@@ -35,6 +35,8 @@ public:
 
     /// Draws every so many frames; 0 draws none.
     int DrawEvery = 1;
+    /// Frames that last longer than this are described on the error stream, to find out what made them slow; 0 describes none.
+    static inline double DescribeSlowerThan = 0;
 
     /// Without a player it is the very first start.
     explicit TimedGame(std::optional<Veteran> player = {});
@@ -52,6 +54,7 @@ private:
     void Draw();
     void EndFrame();
     void RestartClocks();
+    void DescribeSlowFrame(double whole, double logic, double processor);
 
     TemporaryFolder _saves;
     Offscreen _screen{std::nullopt};
@@ -64,6 +67,7 @@ private:
     Stopwatch _frame;
     double _processorAtFrameStart = 0, _threadAtFrameStart = 0;
     std::optional<double> _drawMilliseconds;  ///< of the game's thread in this frame, if it was drawn
+    size_t _heapAtFrameStart = 0;
     std::filesystem::path _pictureFile;
     size_t _pictureFrame = 0;
 };

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Cases.h"
+#include "TimedGame.h"
 #include "app/Process.h"
 #include "engine/core/Log.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) try {
     int level = 1;
     std::filesystem::path picture;
     commandLine.add_option("--picture", picture, "Where a case that times frames saves one of them, as a PNG");
+    commandLine.add_option("--slow", TimedGame::DescribeSlowerThan, "Describes each frame longer than so many milliseconds");
     commandLine.add_subcommand("start", "The very first start")->callback(MeasureStart);
     commandLine.add_subcommand("build", "Frames of the build screen")->callback([&] { MeasureBuildScreen(picture); });
     commandLine.add_subcommand("campaign", "Loading and logic in every level, then frames of the heaviest")->callback([] {

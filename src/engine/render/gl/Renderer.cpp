@@ -117,6 +117,7 @@ void Renderer::DrawFrame(const DrawList& overlay, GLuint framebuffer, PixelRect 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (scene) _overlayPass.Copy(*scene, viewport);
     _overlayPass.Draw(overlay, viewport);
+    _stats.UploadedBytes = _uploads.TakeUploadedBytes();
 }
 
 }  // namespace rt::gl

@@ -16,6 +16,7 @@ void Uploads::Bind(const Mesh& mesh) {
     glBindVertexArray(copy.Object->Layout);
     if (std::exchange(copy.Revision, *mesh.Version().Counter()) == *mesh.Version().Counter()) return;
 
+    _uploadedBytes += std::span(mesh.Vertices).size_bytes() + std::span(mesh.Indices).size_bytes();
     glBindBuffer(GL_ARRAY_BUFFER, copy.Object->Vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(mesh.Vertices).size_bytes()), mesh.Vertices.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.Object->Indices);
@@ -42,6 +43,7 @@ bool Uploads::Bind(const Texture& texture) {
     }
     glBindTexture(GL_TEXTURE_2D, *copy.Object);
     if (!dirty.IsEmpty()) {
+        _uploadedBytes += size_t(dirty.Width) * size_t(dirty.Height) * sizeof(Pixel);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
         glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.X, dirty.Y, dirty.Width, dirty.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                         &texture.Pixels()[size_t(dirty.Y * texture.Width() + dirty.X)]);

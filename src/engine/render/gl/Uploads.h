@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/model/Mesh.h"
@@ -19,6 +20,8 @@ public:
     const Framebuffer& TargetFor(const RenderTexture& texture, int samples);
 
     void DropOrphans();
+    /// Of meshes and textures since the last call.
+    size_t TakeUploadedBytes() { return std::exchange(_uploadedBytes, 0); }
 
 private:
     template <class T>
@@ -41,6 +44,7 @@ private:
     Copies<MeshBuffers> _meshes;
     Copies<TextureObject> _textures;
     Copies<Framebuffer> _targets;
+    size_t _uploadedBytes = 0;
 };
 
 }  // namespace rt::gl

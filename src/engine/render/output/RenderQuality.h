@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace rt {
 
 struct RenderQuality {
@@ -17,6 +19,7 @@ struct RenderQuality {
 struct RenderStats {
     int DrawCalls = 0;
     int Triangles = 0;
+    size_t UploadedBytes = 0;  ///< of meshes and textures handed to the graphics driver
 };
 
 }  // namespace rt
