@@ -113,7 +113,7 @@ TEST_F(ModelTest, AnExtrusionLeavesOutTheFacesItIsToldTo) {
         EXPECT_EQ(low, expected.Low);
         EXPECT_EQ(high, expected.High);
         EXPECT_EQ(walls, expected.Walls);
-        if (expected.OnlySlope) EXPECT_TRUE(onlySlope);
+        EXPECT_TRUE(onlySlope || !expected.OnlySlope);
     }
 }
 
@@ -156,7 +156,9 @@ TEST_F(ModelTest, ATubeIsOneClosedSkinAroundItsPath) {
             // Inside a sharp bend, and where the path turns back on itself, the skin passes within the tube, where no one sees it.
             const float distance = glm::distance(vertex.Position, nearest);
             EXPECT_LT(distance, Radius * 1.05f);
-            if (distance > Radius * 0.95f) EXPECT_GT(glm::dot(vertex.Normal, vertex.Position - nearest), 0.9f * distance);
+            if (distance > Radius * 0.95f) {
+                EXPECT_GT(glm::dot(vertex.Normal, vertex.Position - nearest), 0.9f * distance);
+            }
         }
     }
 }
