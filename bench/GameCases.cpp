@@ -24,7 +24,7 @@ void ReportFrames(std::string_view where, const FrameTimes& times) {
     Report(fmt::format("  the longest of {}", times.Whole.Values.size()), fmt::format("{:.0f} ms", times.Whole.Longest()));
     Report("  processor time of all threads", fmt::format("median {:.1f} ms", times.Processor.Median()));
     Report("  of which the game's thread drawing", fmt::format("median {:.1f} ms", times.Drawing.Median()));
-    Report("  draw calls, triangles", fmt::format("mean {:.0f}, {:.0f} thousand", times.DrawCalls.Mean(), times.Triangles.Mean() / 1e3));
+    Report("  draw calls, triangles", fmt::format("mean {:.0f}, {:.1f} thousand", times.DrawCalls.Mean(), times.Triangles.Mean() / 1e3));
     Report("  game logic and physics", fmt::format("mean {:.2f} ms", times.Logic.Mean()), "1 ms");
 }
 

@@ -1,3 +1,4 @@
+#include <map>
 #include <numbers>
 
 #include "engine/render/model/Model.h"
@@ -84,6 +85,84 @@ TEST_F(ModelTest, ASquashedSphereSpendsFewerFacetsButStaysWithinTolerance) {
     }
 }
 
+TEST_F(ModelTest, AnExtrusionLeavesOutTheFacesItIsToldTo) {
+    constexpr Vec3 Slope{0, 0.9487f, 0.3162f};  // of the edge from the second corner to the third
+    const struct {
+        const char* Options;
+        bool Low, High, Walls, OnlySlope;
+    } cases[] = {
+        {"", true, true, true, false},
+        {R"(, "ends": "high")", false, true, true, false},
+        {R"(, "ends": "low", "walls": false)", true, false, false, false},
+        {R"(, "ends": "none", "walls": [1])", false, false, true, true},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Options);
+        // Given clockwise, so the edges are numbered before the outline is turned round.
+        const Mesh mesh =
+            Bake(std::string(R"({"extrude": [[0, 0], [0, 2], [3, 1], [3, 0]], "depth": 2, "round": 0)") + expected.Options + "}");
+        bool low = false, high = false, walls = false, onlySlope = true;
+        for (const uint32_t index : mesh.Indices) {
+            const Vec3 normal = mesh.Vertices[index].Normal;
+            low |= normal.x < -0.99f;
+            high |= normal.x > 0.99f;
+            if (std::abs(normal.x) > 0.01f) continue;
+            walls = true;
+            onlySlope &= glm::distance(normal, Slope) < 1e-3f;
+        }
+        EXPECT_EQ(low, expected.Low);
+        EXPECT_EQ(high, expected.High);
+        EXPECT_EQ(walls, expected.Walls);
+        EXPECT_TRUE(onlySlope || !expected.OnlySlope);
+    }
+}
+
+/// Gentle and sharp bends, a right angle and a turn back on itself: each is one closed skin no further than its radius from the path.
+TEST_F(ModelTest, ATubeIsOneClosedSkinAroundItsPath) {
+    const std::vector<std::vector<Vec3>> paths{
+        {{0.38f, 0, -0.1f}, {0.26f, 0.26f, -0.07f}, {0, 0.35f, -0.04f}, {-0.23f, 0.23f, 0}, {-0.31f, 0, 0.04f}},
+        {{0, 0, 0}, {0, 1, 0}, {0.34f, 1.94f, 0}},
+        {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}},
+        {{0, 0, 0}, {0, 0, 1}, {0, 0, 0.5f}},
+    };
+    constexpr float Radius = 0.05f;
+    for (const auto& path : paths) {
+        SCOPED_TRACE(testing::Message() << path[2].x << " " << path[2].y << " " << path[2].z);
+        const Mesh mesh = Model(std::make_shared<Shape>(Shape{.Body = solid::Tube{path, Radius}})).Pieces().front().Bake(0.002f, 0);
+        ASSERT_FALSE(mesh.Indices.empty());
+
+        // Every edge is met as often one way as the other, so there is no hole. Where the skin folds inside a sharp bend, its
+        // triangles are wound to face out like their normals, and an edge there is met twice the same way instead.
+        const auto key = [](Vec3 at) { return IVec3(glm::round(at * 1e4f)); };
+        std::map<std::pair<std::tuple<int, int, int>, std::tuple<int, int, int>>, int> edges;
+        for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+            for (size_t k = 0; k < 3; ++k) {
+                const IVec3 from = key(mesh.Vertices[mesh.Indices[i + k]].Position);
+                const IVec3 to = key(mesh.Vertices[mesh.Indices[i + (k + 1) % 3]].Position);
+                ++edges[{{from.x, from.y, from.z}, {to.x, to.y, to.z}}];
+                --edges[{{to.x, to.y, to.z}, {from.x, from.y, from.z}}];
+            }
+        }
+        EXPECT_TRUE(std::ranges::all_of(edges, [](const auto& edge) { return edge.second % 2 == 0; }));
+
+        for (const Vertex& vertex : mesh.Vertices) {
+            Vec3 nearest = path.front();
+            for (size_t i = 1; i < path.size(); ++i) {
+                const Vec3 along = path[i] - path[i - 1];
+                const float t = std::clamp(glm::dot(vertex.Position - path[i - 1], along) / glm::dot(along, along), 0.f, 1.f);
+                const Vec3 point = path[i - 1] + along * t;
+                if (glm::distance(vertex.Position, point) < glm::distance(vertex.Position, nearest)) nearest = point;
+            }
+            // Inside a sharp bend, and where the path turns back on itself, the skin passes within the tube, where no one sees it.
+            const float distance = glm::distance(vertex.Position, nearest);
+            EXPECT_LT(distance, Radius * 1.05f);
+            if (distance > Radius * 0.95f) {
+                EXPECT_GT(glm::dot(vertex.Normal, vertex.Position - nearest), 0.9f * distance);
+            }
+        }
+    }
+}
+
 TEST_F(ModelTest, AnIncludedModelInheritsThePlaceAndColourOfItsGroupAndMorphs) {
     Assets::Mount("Assets/Part.model", R"([{"box": 1, "round": 0, "morph": {"at": [0, -2, 0], "color": "#000000"}}])");
     const std::string json = R"({"model": "Assets/Part.model", "at": [0, 5, 0], "color": "#C80000"})";
@@ -103,6 +182,8 @@ TEST_F(ModelTest, FaultsAreReportedWithTheirPlace) {
         {R"({"lathe": []})", "at least 2 different points"},
         {R"({"box": 1, "repeat": {"count": 0}})", "repeat.count"},
         {R"({"model": "Assets/Test.model"})", "contains itself"},
+        {R"({"extrude": [[0, 0], [0, 1], [1, 0]], "ends": "front"})", "ends: it must be"},
+        {R"({"extrude": [[0, 0], [0, 1], [1, 0]], "walls": [3]})", "walls: edges are numbered from 0 to 2"},
     };
     for (const auto& [json, message] : cases) {
         EXPECT_FALSE(Load(json)) << json;

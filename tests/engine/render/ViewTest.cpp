@@ -68,6 +68,19 @@ TEST_F(ViewTest, ALongModelIsCulledAndCoarsenedPieceByPiece) {
     EXPECT_GT(queue.Batches().front().Shared.Geometry->Indices.size(), 4 * queue.Batches().back().Shared.Geometry->Indices.size());
 }
 
+TEST_F(ViewTest, ABlendedBodyIsBakedAtTheDetailOfItsSizeOnScreen) {
+    Spawn(R"({"Children": [
+        {"Position": [0, 0, 5], "BlendShapeRenderer": {"Model": {"sphere": 1, "morph": {"scale": 2}}, "BlendShapeWeight": 50}},
+        {"Position": [0, 0, 80], "BlendShapeRenderer": {"Model": {"sphere": 1, "morph": {"scale": 2}}, "BlendShapeWeight": 50}}]})");
+    const View view({0, 0, 0}, NoRotation, {.Far = 100}, Screen::DefaultSize);
+    DrawQueue queue(view, DrawQueue::Purpose::Picture, LayerMask::All, 0);
+    queue.Gather(LayerMask::All);
+    ASSERT_EQ(queue.Batches().size(), 2u);
+    const Mesh &near = *queue.Batches().front().Shared.Geometry, &far = *queue.Batches().back().Shared.Geometry;
+    EXPECT_GT(near.Indices.size(), 2 * far.Indices.size());
+    for (const Mesh* mesh : {&near, &far}) EXPECT_NEAR(mesh->LocalBounds().Size().x, 3, 0.05f);
+}
+
 TEST(WindowTest, OnlyAWindowWiderThanATabletOrNarrowerThanAPhoneIsLetterboxed) {
     EXPECT_EQ(Window::Letterbox(540, 960), (PixelRect{0, 0, 540, 960}));
     EXPECT_EQ(Window::Letterbox(1920, 1080), (PixelRect{555, 0, 810, 1080}));

@@ -8,7 +8,6 @@ namespace rt {
 namespace {
 
 constexpr float FullWeight = 100;
-constexpr float MorphTolerance = 0.007f;
 
 }  // namespace
 
@@ -37,10 +36,20 @@ void BlendShapeRenderer::Submit(DrawQueue& queue) {
         _bakedModel = SharedModel;
         _bakedWeight = BlendShapeWeight;
         _baked.clear();
-        for (const Model::Piece& piece : SharedModel->Pieces())
-            _baked.push_back(piece.Bake(MorphTolerance, std::clamp(_bakedWeight / FullWeight, 0.f, 1.f)));
     }
-    for (const Mesh& mesh : _baked) queue.Add(*this, mesh, GetNode().LocalToWorld());
+    // Each view bakes the detail that its size there needs, as the shared meshes of a model are picked.
+    const Mat4& localToWorld = GetNode().LocalToWorld();
+    const std::span<const Model::Piece> pieces = SharedModel->Pieces();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Bounds bounds = Transformed(pieces[i].LocalBounds(), localToWorld);
+        if (!queue.Viewpoint().Sees(bounds)) continue;
+        const float tolerance = Model::Piece::LevelWithin(queue.ToleranceFor(bounds) / LargestScale(localToWorld));
+        auto baked = _baked.find({i, tolerance});
+        if (baked == _baked.end())
+            baked =
+                _baked.emplace(std::pair(i, tolerance), pieces[i].Bake(tolerance, std::clamp(_bakedWeight / FullWeight, 0.f, 1.f))).first;
+        queue.Add(*this, baked->second, localToWorld);
+    }
 }
 
 void BlendShapeRenderer::Describe(Fields& fields) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/render/components/Drawable.h"
 #include "engine/render/model/Model.h"
 
@@ -26,7 +28,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    std::vector<Mesh> _baked;
+    /// By piece and level of detail, as the views that show it need them.
+    std::map<std::pair<size_t, float>, Mesh> _baked;
     std::shared_ptr<Model> _bakedModel;
     float _bakedWeight = 0;
 };

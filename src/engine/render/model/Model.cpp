@@ -27,9 +27,14 @@ bool IsLong(const Bounds& bounds) { return glm::any(glm::greaterThan(bounds.Size
 
 Model::Piece::Piece(std::vector<PlacedSolid> solids) : _solids(std::move(solids)), _bounds(Around(_solids)) {}
 
-const Mesh& Model::Piece::MeshWithin(float tolerance) const {
+size_t Model::Piece::LevelOf(float tolerance) {
     size_t level = 0;
     while (level + 1 < Tolerances.size() && Tolerances[level + 1] <= tolerance) ++level;
+    return level;
+}
+
+const Mesh& Model::Piece::MeshWithin(float tolerance) const {
+    const size_t level = LevelOf(tolerance);
     if (const auto known = _levels[level].lock()) return *known;
 
     // Levels that come out alike share one mesh, and so one draw call.

@@ -26,12 +26,16 @@ public:
         const Mesh& MeshWithin(float tolerance) const;
         /// A new mesh; `morph` is the blend shape's weight from 0 to 1.
         Mesh Bake(float tolerance, float morph) const;
+        /// The tolerance of the level of detail that `MeshWithin` picks for this one.
+        static float LevelWithin(float tolerance) { return Tolerances[LevelOf(tolerance)]; }
 
     private:
         /// A level is picked that is no coarser than asked for, so the closer they lie, the fewer triangles are spent on detail that
         /// no one can see: a curved surface costs about the inverse of its tolerance.
         static constexpr std::array Tolerances{0.002f,  0.0028f, 0.004f, 0.0057f, 0.008f, 0.0113f, 0.016f,
                                                0.0226f, 0.032f,  0.045f, 0.064f,  0.09f,  0.128f,  0.18f};
+
+        static size_t LevelOf(float tolerance);
 
         std::vector<PlacedSolid> _solids;
         Bounds _bounds;

@@ -93,7 +93,20 @@ private:
         } else if (_fields.Has("extrude")) {
             auto corners = Points<Vec2>("extrude", 3);
             if (corners.front() == corners.back()) corners.pop_back();
-            shape.Body = solid::Extrusion{CounterClockwise(std::move(corners)), Size<float>("depth")};
+            solid::Extrusion extrusion{{}, Size<float>("depth"), Walls(corners.size())};
+            if (outline::SignedArea(corners) < 0) {
+                // Edge i, from corner i to i + 1, is edge n - 2 - i of the reversed outline.
+                std::ranges::reverse(corners);
+                std::reverse(extrusion.Walls.begin(), extrusion.Walls.end());
+                if (!extrusion.Walls.empty()) std::rotate(extrusion.Walls.begin(), extrusion.Walls.begin() + 1, extrusion.Walls.end());
+            }
+            extrusion.Outline = std::move(corners);
+            const auto ends = Take<std::string>("ends", "both");
+            Require(ends == "both" || ends == "low" || ends == "high" || ends == "none", "ends",
+                    "it must be \"both\", \"low\", \"high\" or \"none\"");
+            extrusion.LowEnd = ends == "both" || ends == "low";
+            extrusion.HighEnd = ends == "both" || ends == "high";
+            shape.Body = std::move(extrusion);
             shape.Along = ShapeAxis::X;
         } else if (_fields.Has("tube")) {
             shape.Body = solid::Tube{Points<Vec3>("tube", 2), Size("radius", solid::Tube().Radius)};
@@ -106,6 +119,19 @@ private:
         } else {
             _fields.Problem("", "it names no shape, such as \"box\" or \"shapes\"");
         }
+    }
+
+    /// True, false, or the edges that have walls, from 0 for the one from the first corner to the second.
+    std::vector<bool> Walls(size_t edges) {
+        const Json* json = _fields.Raw("walls");
+        if (!json || (json->is_boolean() && json->get<bool>())) return {};
+        std::vector<bool> walls(edges, false);
+        if (json->is_boolean()) return walls;
+        for (const int edge : Take<std::vector<int>>("walls")) {
+            Require(edge >= 0 && size_t(edge) < edges, "walls", fmt::format("edges are numbered from 0 to {}", edges - 1));
+            if (edge >= 0 && size_t(edge) < edges) walls[size_t(edge)] = true;
+        }
+        return walls;
     }
 
     static std::vector<Vec2> CounterClockwise(std::vector<Vec2> corners) {

@@ -34,6 +34,10 @@ struct Torus {
 struct Extrusion {
     std::vector<Vec2> Outline;  ///< x and z, counter-clockwise
     float Depth = 1;            ///< along y
+    /// Faces that something else always covers can be left out: walls by edge, from each corner to the next, where empty builds
+    /// them all.
+    std::vector<bool> Walls;
+    bool LowEnd = true, HighEnd = true;  ///< at -y and at +y
 };
 struct Tube {
     std::vector<Vec3> Path;

@@ -76,44 +76,81 @@ public:
 
     void operator()(const solid::Extrusion& extrusion) {
         const Vec2 size = Extent(extrusion.Outline);
-        const outline::Bevel bevel = BevelFor(std::min({size.x, size.y, extrusion.Depth}));
+        // A wall left out would leave a bevel's rounding open, so then the edges stay sharp.
+        const bool everyWall = extrusion.Walls.empty();
+        const outline::Bevel bevel = everyWall ? BevelFor(std::min({size.x, size.y, extrusion.Depth})) : outline::Bevel{};
         auto wall = outline::Shade(extrusion.Outline, true, bevel);
         wall.push_back(wall.front());
         const auto face = outline::Inset(extrusion.Outline, bevel.Size);
 
-        const uint32_t first = NextIndex();
-        for (float end : {-1.f, 1.f}) {
-            for (int step = 0; step <= bevel.Segments; ++step) {
-                const float t = float(end < 0 ? bevel.Segments - step : step) / float(std::max(bevel.Segments, 1));
-                const Vec2 bend = Direction(t * QuarterTurn);
-                const float y = end * (extrusion.Depth / 2 - bevel.Size * (1 - bend.y));
-                for (const auto& point : wall) {
-                    const Vec2 at = glm::mix(face[point.Corner], point.Position, bend.x), out = point.Normal * bend.x;
-                    Add({at.x, y, at.y}, {out.x, end * bend.y, out.y});
+        if (!everyWall) {
+            SomeWalls(wall, extrusion);
+        } else {
+            const uint32_t first = NextIndex();
+            for (float end : {-1.f, 1.f}) {
+                for (int step = 0; step <= bevel.Segments; ++step) {
+                    const float t = float(end < 0 ? bevel.Segments - step : step) / float(std::max(bevel.Segments, 1));
+                    const Vec2 bend = Direction(t * QuarterTurn);
+                    const float y = end * (extrusion.Depth / 2 - bevel.Size * (1 - bend.y));
+                    for (const auto& point : wall) {
+                        const Vec2 at = glm::mix(face[point.Corner], point.Position, bend.x), out = point.Normal * bend.x;
+                        Add({at.x, y, at.y}, {out.x, end * bend.y, out.y});
+                    }
                 }
             }
+            Stitch(first, uint32_t(wall.size()));
         }
-        Stitch(first, uint32_t(wall.size()));
 
         const auto triangles = outline::Triangulate(extrusion.Outline);
         for (float end : {-1.f, 1.f}) {
+            if (!(end < 0 ? extrusion.LowEnd : extrusion.HighEnd)) continue;
             const uint32_t cap = NextIndex();
             for (Vec2 corner : face) Add({corner.x, end * extrusion.Depth / 2, corner.y}, {0, end, 0});
             for (auto [a, b, c] : triangles) Triangle(cap + a, cap + b, cap + c);
         }
     }
 
+    /// One skin swept along the path, with round ends. A gentle bend gets one ring, mitred so that the straight stretches on either
+    /// side keep their thickness; a sharp one turns through several rings about its corner, which round it off as a ball would.
     void operator()(const solid::Tube& tube) {
-        for (size_t i = 1; i < tube.Path.size(); ++i) {
-            const Vec3 from = tube.Path[i - 1], to = tube.Path[i];
-            const size_t first = _mesh.Vertices.size();
-            (*this)(solid::Capsule{tube.Radius, glm::distance(from, to) + 2 * tube.Radius});
-            const Quat turn = glm::rotation(Vec3(0, 1, 0), glm::normalize(to - from));
-            for (Vertex& vertex : std::span(_mesh.Vertices).subspan(first)) {
-                vertex.Position = (from + to) / 2.f + turn * vertex.Position;
-                vertex.Normal = turn * vertex.Normal;
+        const int sides = SidesFor(tube.Radius);
+        const float step = FullTurn / float(sides);
+        const auto& path = tube.Path;
+        Vec3 heading = glm::normalize(path[1] - path[0]);
+        Vec3 across = glm::normalize(glm::cross(heading, std::abs(heading.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
+        const uint32_t first = NextIndex();
+        const auto ring = [&](Vec3 centre, Vec3 facing, float radius, float lift, Vec3 bend = Vec3(0), float mitre = 1) {
+            across = glm::normalize(glm::rotation(heading, facing) * across);
+            across = glm::normalize(across - facing * glm::dot(across, facing));
+            heading = facing;
+            const Vec3 up = glm::cross(facing, across);
+            const float lean = std::sqrt(1 - lift * lift);
+            for (int side = 0; side <= sides; ++side) {
+                const Vec2 turn = Direction(step * float(side % sides));
+                const Vec3 out = across * turn.x + up * turn.y;
+                Add(centre + radius * lean * (out + (mitre - 1) * glm::dot(out, bend) * bend) + facing * (radius * lift),
+                    out * lean + facing * lift);
             }
+        };
+        const int capRings = std::max(2, (sides + 2) / 4);
+        for (int i = capRings; i >= 0; --i) ring(path.front(), heading, tube.Radius, -std::sin(QuarterTurn * float(i) / float(capRings)));
+        for (size_t i = 1; i + 1 < path.size(); ++i) {
+            const Vec3 in = glm::normalize(path[i] - path[i - 1]), out = glm::normalize(path[i + 1] - path[i]);
+            const float angle = std::acos(std::clamp(glm::dot(in, out), -1.f, 1.f));
+            if (angle < 1e-4f) continue;
+            const Vec3 cross = glm::cross(in, out);
+            const Vec3 axis = glm::length(cross) > 1e-6f ? glm::normalize(cross) : across;
+            if (angle <= step) {
+                const Vec3 facing = glm::normalize(in + out);
+                ring(path[i], facing, tube.Radius, 0, glm::normalize(glm::cross(axis, facing)), 1 / std::cos(angle / 2));
+                continue;
+            }
+            const int turns = int(std::ceil(angle / step));
+            for (int j = 0; j <= turns; ++j) ring(path[i], glm::angleAxis(angle * float(j) / float(turns), axis) * in, tube.Radius, 0);
         }
+        const Vec3 last = glm::normalize(path.back() - path[path.size() - 2]);
+        for (int i = 0; i <= capRings; ++i) ring(path.back(), last, tube.Radius, std::sin(QuarterTurn * float(i) / float(capRings)));
+        Stitch(first, uint32_t(sides + 1));
     }
 
     void operator()(const solid::Plane& plane) { Face({0, 0, 0}, {0, 1, 0}, {plane.Size.x / 2, 0, 0}, {0, 0, plane.Size.y / 2}); }
@@ -213,6 +250,20 @@ private:
         for (const auto& point : profile)
             for (float angle : angles) Add(Turned(point.Position, angle), Turned(point.Normal, angle));
         Stitch(first, uint32_t(angles.size()));
+    }
+
+    void SomeWalls(std::span<const outline::Point> wall, const solid::Extrusion& extrusion) {
+        const uint32_t first = NextIndex(), columns = uint32_t(wall.size());
+        for (float end : {-1.f, 1.f})
+            for (const auto& point : wall)
+                Add({point.Position.x, end * extrusion.Depth / 2, point.Position.y}, {point.Normal.x, 0, point.Normal.y});
+        for (uint32_t i = 0; i + 1 < columns; ++i) {
+            // Points of one corner meet at its crease, and have no wall between them.
+            const size_t corner = wall[i].Corner;
+            if (wall[i + 1].Corner == corner || !extrusion.Walls[corner]) continue;
+            Triangle(first + i, first + i + 1, first + i + columns);
+            Triangle(first + i + 1, first + i + columns + 1, first + i + columns);
+        }
     }
 
     void Face(Vec3 centre, Vec3 normal, Vec3 across, Vec3 along) {

@@ -32,17 +32,23 @@ std::string Hex(Color color) {
     return fmt::format("#{:02X}{:02X}{:02X}", bytes.x, bytes.y, bytes.z);
 }
 
-/// The surface lowered by `top` and swept across, down to `depth` below it or else to the bedrock.
-Json Layer(const std::vector<Vec2>& surface, Vec2 across, float top, std::optional<float> depth, Color color) {
+/// The surface lowered by `top` and swept across, down to `depth` below it or else to the bedrock. Only what can be seen is built:
+/// the walls at both ends of the ground, where it may break off; the top if `topShows`; the end at the greater x, which faces the
+/// camera, if `nearShows`. The rest lies against the next layer or looks away.
+Json Layer(const std::vector<Vec2>& surface, Vec2 across, float top, std::optional<float> depth, Color color, bool topShows,
+           bool nearShows) {
     Json outline = Json::array();
     for (const Vec2 point : surface) outline.push_back({point.x, point.y - top});
     for (const Vec2 point : std::views::reverse(surface)) {
         if (depth || point == surface.front() || point == surface.back()) outline.push_back({point.x, depth ? point.y - *depth : Bedrock});
     }
-    return {{"extrude", outline}, {"depth", across.y - across.x}, {"at", {(across.x + across.y) / 2, 0, 0}}, {"color", Hex(color)}};
+    Json walls = Json::array({surface.size() - 1, outline.size() - 1});
+    for (std::size_t edge = 0; topShows && edge + 1 < surface.size(); ++edge) walls.push_back(edge);
+    return {{"extrude", outline}, {"depth", across.y - across.x},       {"at", {(across.x + across.y) / 2, 0, 0}}, {"color", Hex(color)},
+            {"walls", walls},     {"ends", nearShows ? "high" : "none"}};
 }
 
-/// The cliff: bands of the two colours in turn that follow the surface, and plain soil below them.
+/// The cliff: bands of the two colours in turn that follow the surface, and plain soil below them. The turf covers their top.
 Json Cliff(const std::vector<Vec2>& surface, const LevelTheme& theme) {
     Json bands = Json::array();
     const float room = std::ranges::min(surface, {}, &Vec2::y).y - Bedrock;
@@ -50,10 +56,10 @@ Json Cliff(const std::vector<Vec2>& surface, const LevelTheme& theme) {
     for (int band = 1; band <= StratumCount; ++band) {
         const float bottom = top + StratumDepth * static_cast<float>(band);
         if (bottom >= room) break;
-        bands.push_back(Layer(surface, LandAcross, top, bottom, band % 2 ? theme.Soil : theme.Stratum));
+        bands.push_back(Layer(surface, LandAcross, top, bottom, band % 2 ? theme.Soil : theme.Stratum, false, true));
         top = bottom;
     }
-    bands.push_back(Layer(surface, LandAcross, top, {}, theme.Soil));
+    bands.push_back(Layer(surface, LandAcross, top, {}, theme.Soil, false, true));
     return {{"shapes", bands}};
 }
 
@@ -139,9 +145,11 @@ std::vector<Vec2> Ground::Surface() const {
 }
 
 void Ground::AddLook(const std::vector<Vec2>& surface, const LevelTheme& theme) {
-    Json shapes = Json::array({Cliff(surface, theme), Layer(surface, {LandAcross.x, RoadAcross.x}, TurfSink, TurfDepth, theme.Top),
-                               Layer(surface, RoadAcross, 0, TurfDepth, _road.value_or(theme.Road)),
-                               Layer(surface, {RoadAcross.y, LandAcross.y}, TurfSink, TurfDepth, theme.Top)});
+    // The road stands a little above the turf beside it, so its near end shows as a thin step.
+    Json shapes =
+        Json::array({Cliff(surface, theme), Layer(surface, {LandAcross.x, RoadAcross.x}, TurfSink, TurfDepth, theme.Top, true, false),
+                     Layer(surface, RoadAcross, 0, TurfDepth, _road.value_or(theme.Road), true, true),
+                     Layer(surface, {RoadAcross.y, LandAcross.y}, TurfSink, TurfDepth, theme.Top, true, true)});
     for (std::size_t index = 1; index < surface.size(); ++index) shapes.push_back(Markings(surface[index - 1], surface[index], theme.Kerb));
     auto& look = GetNode().Add<MeshRenderer>();
     look.SharedModel = Assets::FromJson<Model>(Json{{"shapes", shapes}, {"round", 0}, {"gloss", 0}}, GetNode().Path());
