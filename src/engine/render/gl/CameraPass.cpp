@@ -42,7 +42,7 @@ void Clear(const Camera& camera, PixelRect viewport) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-constexpr int SpreadParts = 3;  ///< of a spread picture's opaque meshes; with its shadow map, a step fewer than the mirror's frames
+constexpr int SpreadParts = 4;  ///< of a spread picture's opaque meshes; with its shadow map, as many steps as the mirror's frames
 
 /// Shares out the meshes of a picture drawn in parts the same way in every part, however each one's queue falls into batches.
 int PartOf(const Mesh& mesh, int parts) {
