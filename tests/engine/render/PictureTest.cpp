@@ -1,4 +1,5 @@
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 #include "engine/render/components/Camera.h"
@@ -32,6 +33,15 @@ int ResidentDriverCode() {
     return kibibytes;
 }
 
+/// Lets one frame in five through, as the rear-view mirror does.
+class EveryFifthFrame : public CameraFilter {
+public:
+    bool PassesFrame() override { return _frame++ % 5 == 0; }
+
+private:
+    int _frame = 0;
+};
+
 /// Draws with real OpenGL, in the quality of screenshots and in that of a machine without a GPU.
 class PictureTest : public EngineTest, public testing::WithParamInterface<RenderQuality> {
 protected:
@@ -41,6 +51,11 @@ protected:
     }
 
     void Draw(const DrawList& overlay = {}) { _picture = _offscreen.Capture(overlay, Side, Side); }
+    /// As a window's frame, through the cameras' filters.
+    int TrianglesOfAFrame() {
+        _offscreen.Draw({}, Side, Side);
+        return _offscreen.Stats().Triangles;
+    }
     Pixel At(float x, float y) const { return _picture.At(int((x + 4) / 8 * Side), int((4 - y) / 8 * Side)); }
 
     testing::AssertionResult Shows(float x, float y, Pixel expected) const {
@@ -171,6 +186,26 @@ TEST_P(PictureTest, ACamerasTextureShowsUprightInTheOverlayWithOnlyItsLayers) {
     EXPECT_TRUE(Shows(2, 2, Red));
     EXPECT_TRUE(Shows(2, -2, {}));
     EXPECT_TRUE(Shows(-2, 2, {}));
+}
+
+TEST_P(PictureTest, AFilteredCameraSharesEachPictureOutOverTheFramesItHoldsBack) {
+    Camera& camera = AddCamera();
+    camera.TargetTexture = std::make_shared<RenderTexture>(Side, Side);
+    camera.GetNode().Add<EveryFifthFrame>();
+    Spawn(R"({"Light": {}, "Rotation": [50, 30, 0]})");
+    for (int i = 0; i < 12; ++i)  // of different heights, so that each is a mesh of its own
+        Spawn(R"({"Position": [)" + std::to_string(i * 0.6f - 3.3f) + R"(, 0, 0], "MeshRenderer": {"Model": {"box": [0.4, )" +
+              std::to_string(1 + i * 0.25f) + R"(, 0.4]}}})");
+
+    const int whole = TrianglesOfAFrame();  // the first picture cannot wait
+    ASSERT_GT(whole, 0);
+    for (int frame = 1; frame < 5; ++frame) EXPECT_EQ(TrianglesOfAFrame(), 0) << "frame " << frame;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        std::vector<int> frames;
+        for (int frame = 0; frame < 5; ++frame) frames.push_back(TrianglesOfAFrame());
+        EXPECT_LT(std::ranges::max(frames), whole * 2 / 3) << "cycle " << cycle;
+        EXPECT_EQ(std::accumulate(frames.begin(), frames.end(), 0), whole) << "cycle " << cycle;
+    }
 }
 
 TEST_P(PictureTest, TheOverlayIsClippedAndFollowsChangesToItsTexture) {

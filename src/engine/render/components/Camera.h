@@ -64,7 +64,8 @@ public:
 /// The post-render hook of the camera on its node, if that draws into a texture.
 class CameraFilter : public Component {
 public:
-    /// Called once for each frame of the window. False leaves the texture as it was, and saves the drawing.
+    /// Called once for each frame of the window. False leaves the texture as it was; the frames held back share out the
+    /// drawing of the next picture, which the texture shows once it is whole.
     virtual bool PassesFrame() = 0;
 };
 

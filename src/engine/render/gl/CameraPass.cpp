@@ -42,24 +42,71 @@ void Clear(const Camera& camera, PixelRect viewport) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+constexpr int SpreadParts = 4;  ///< of a spread picture's opaque meshes; with its shadow map, as many steps as the mirror's frames
+
+/// Shares out the meshes of a picture drawn in parts the same way in every part, however each one's queue falls into batches.
+int PartOf(const Mesh& mesh, int parts) {
+    return int((reinterpret_cast<uintptr_t>(&mesh) * 0x9E3779B97F4A7C15ull >> 32) % unsigned(parts));
+}
+
 }  // namespace
+
+View CameraPass::ViewOf(const Camera& camera, const Lighting& lighting, const Target& target) const {
+    View::Lens lens = camera.Lens();
+    if (lighting.SkyMaterial) lens.Far = std::clamp(lighting.Air().Fog.y, lens.Near + 1, std::max(lens.Far, lens.Near + 1));
+    return {camera.GetNode().Position(), camera.GetNode().Rotation(), lens, Vec2(target.Viewport.Width, target.Viewport.Height)};
+}
 
 void CameraPass::Draw(const Camera& camera, const Target& target) {
     const Lighting lighting = Lighting::For(camera);
-    View::Lens lens = camera.Lens();
-    if (lighting.SkyMaterial) lens.Far = std::clamp(lighting.Air().Fog.y, lens.Near + 1, std::max(lens.Far, lens.Near + 1));
-    const View view(camera.GetNode().Position(), camera.GetNode().Rotation(), lens, Vec2(target.Viewport.Width, target.Viewport.Height));
-
+    const View view = ViewOf(camera, lighting, target);
     std::optional<View> sun;
-    if (lighting.ShadowDistance > 0) sun = DrawShadowMap(camera, view, lighting);
+    if (lighting.ShadowDistance > 0) sun = DrawShadowMap(camera, view, lighting, Fit(_shadowMap));
+    const Stage stage{view,
+                      lighting,
+                      target.TopRowFirst,
+                      lighting.SkyMaterial ? FogPlane(view, lighting.Air()) : Vec4(0),
+                      sun ? &*sun : nullptr,
+                      sun ? &*_shadowMap : nullptr};
+    DrawPicture(camera, stage, target, 0, 1);
+}
 
-    DrawQueue queue(view, DrawQueue::Purpose::Picture, lighting.Sunlit, lighting.ShadowDistance);
+bool CameraPass::DrawStep(const Camera& camera, const Target& target, Spread& spread) {
+    const Lighting lighting = Lighting::For(camera);
+    if (spread.Step == 0) {
+        spread.Viewpoint = ViewOf(camera, lighting, target);
+        spread.Sun.reset();
+        if (lighting.ShadowDistance > 0) spread.Sun = DrawShadowMap(camera, *spread.Viewpoint, lighting, Fit(spread.Shadows));
+        spread.Step = 1;
+        return false;
+    }
+    const View& view = *spread.Viewpoint;
+    const Stage stage{view,
+                      lighting,
+                      target.TopRowFirst,
+                      lighting.SkyMaterial ? FogPlane(view, lighting.Air()) : Vec4(0),
+                      spread.Sun ? &*spread.Sun : nullptr,
+                      spread.Sun ? &*spread.Shadows : nullptr};
+    DrawPicture(camera, stage, target, spread.Step - 1, SpreadParts);
+    spread.Step = spread.Step == SpreadParts ? 0 : spread.Step + 1;
+    return spread.Step == 0;
+}
+
+void CameraPass::DrawPicture(const Camera& camera, const Stage& stage, const Target& target, int part, int parts) {
+    const Lighting& lighting = stage.Light;
+    DrawQueue queue(stage.Viewpoint, DrawQueue::Purpose::Picture, lighting.Sunlit, stage.Sun ? lighting.ShadowDistance : 0);
     queue.Gather(camera.CullingMask);
     glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
-    Clear(camera, target.Viewport);
+    if (part > 0)
+        glViewport(target.Viewport.X, target.Viewport.Y, target.Viewport.Width, target.Viewport.Height);
+    else
+        Clear(camera, target.Viewport);
+    if (stage.Shadows) {
+        glActiveTexture(GL_TEXTURE0 + ShadowMapUnit);
+        glBindTexture(GL_TEXTURE_2D, stage.Shadows->Depth());
+        glActiveTexture(GL_TEXTURE0);
+    }
 
-    const Stage stage{view, lighting, target.TopRowFirst, lighting.SkyMaterial ? FogPlane(view, lighting.Air()) : Vec4(0),
-                      sun ? &*sun : nullptr};
     // A software rasteriser starts on the pixels only when it is handed what it has been given so far, so it is handed
     // every so many triangles: the cores shade those while this thread goes on transforming the next ones.
     int flushed = _stats.Triangles;
@@ -67,6 +114,7 @@ void CameraPass::Draw(const Camera& camera, const Target& target) {
         Upload(queue.Instances());
         for (const DrawQueue::Batch& batch : queue.Batches()) {
             if (batch.Shared.Blended != blended) continue;
+            if (!blended && PartOf(*batch.Shared.Geometry, parts) != part) continue;
             DrawBatch(stage, batch);
             if (_quality.FlushTriangles > 0 && _stats.Triangles - flushed >= _quality.FlushTriangles) {
                 glFlush();
@@ -76,23 +124,28 @@ void CameraPass::Draw(const Camera& camera, const Target& target) {
     };
     glDepthFunc(GL_LESS);
     drawBatches(false);
+    // The sky leaves the depth as it was, so what later parts draw still covers it.
     glDepthFunc(GL_LEQUAL);
-    if (lighting.SkyMaterial) DrawSky(stage);
-    drawBatches(true);
+    if (part == 0 && lighting.SkyMaterial) DrawSky(stage);
+    if (part == parts - 1) drawBatches(true);
 }
 
-View CameraPass::DrawShadowMap(const Camera& camera, const View& view, const Lighting& lighting) {
+ShadowMap& CameraPass::Fit(std::optional<ShadowMap>& map) const {
     glActiveTexture(GL_TEXTURE0 + ShadowMapUnit);
-    if (!_shadowMap || _shadowMap->Size() != _quality.ShadowMapSize) _shadowMap.emplace(_quality.ShadowMapSize);
+    if (!map || map->Size() != _quality.ShadowMapSize) map.emplace(_quality.ShadowMapSize);
+    glBindTexture(GL_TEXTURE_2D, map->Depth());
     glActiveTexture(GL_TEXTURE0);
+    return *map;
+}
 
-    const View sun = _shadowMap->Frame(view, std::max(lighting.ShadowDistance, view.Optics().Near + 1), lighting.SunRotation);
+View CameraPass::DrawShadowMap(const Camera& camera, const View& view, const Lighting& lighting, const ShadowMap& map) {
+    const View sun = map.Frame(view, std::max(lighting.ShadowDistance, view.Optics().Near + 1), lighting.SunRotation);
     DrawQueue queue(sun, DrawQueue::Purpose::ShadowMap, lighting.Sunlit, 0);
     queue.CastShadowsInto(view);
     queue.Gather(camera.CullingMask & lighting.Sunlit);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowMap->Target());
-    glViewport(0, 0, _shadowMap->Size(), _shadowMap->Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, map.Target());
+    glViewport(0, 0, map.Size(), map.Size());
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -176,7 +229,7 @@ Program& CameraPass::Use(unsigned features, const Stage& stage) {
     program.Set("Halfway", toSun == -toEye ? toEye : glm::normalize(toSun + toEye));
     if (stage.Sun) {
         const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
-        const float texel = 1 / float(_shadowMap->Size());
+        const float texel = 1 / float(stage.Shadows->Size());
         program.Set("WorldToShadow", clipToTexture * stage.Sun->WorldToClip());
         program.Set("ShadowOffset", ShadowOffsetTexels * texel * 2 * stage.Sun->Optics().HalfHeight);
         program.Set("ShadowTexel", texel);

@@ -25,9 +25,19 @@ public:
         bool TopRowFirst = false;  ///< as textures are; OpenGL's own order is the other way up
     };
 
+    /// A picture drawn over several frames, so that a camera seen only every few frames makes no one frame slow: first
+    /// its shadow map, then a share of its opaque meshes a frame. Every step looks from where the first one stood.
+    struct Spread {
+        int Step = 0;  ///< the next one; 0 starts a picture
+        std::optional<View> Viewpoint, Sun;
+        std::optional<ShadowMap> Shadows;
+    };
+
     CameraPass(Uploads& uploads, const RenderQuality& quality, RenderStats& stats) : _uploads(uploads), _quality(quality), _stats(stats) {}
 
     void Draw(const Camera& camera, const Target& target);
+    /// Takes the next step of `spread`; true once its picture is whole.
+    bool DrawStep(const Camera& camera, const Target& target, Spread& spread);
 
 private:
     /// What holds for every draw call of one view.
@@ -37,9 +47,14 @@ private:
         bool TopRowFirst = false;
         Vec4 FogPlane{0};
         const View* Sun = nullptr;  ///< of the shadow map, if there is one
+        const ShadowMap* Shadows = nullptr;
     };
 
-    View DrawShadowMap(const Camera& camera, const View& view, const Lighting& lighting);
+    View ViewOf(const Camera& camera, const Lighting& lighting, const Target& target) const;
+    ShadowMap& Fit(std::optional<ShadowMap>& map) const;
+    View DrawShadowMap(const Camera& camera, const View& view, const Lighting& lighting, const ShadowMap& map);
+    /// Draws one of `parts` shares of the opaque meshes; the first also clears and draws the sky, the last what is blended.
+    void DrawPicture(const Camera& camera, const Stage& stage, const Target& target, int part, int parts);
     void DrawSky(const Stage& stage);
     void DrawBatch(const Stage& stage, const DrawQueue::Batch& batch);
 

@@ -2,8 +2,8 @@
 
 namespace rt::gl {
 
-Framebuffer::Framebuffer(int width, int height, int samples)
-    : _width(width), _height(height), _samples(samples), _image(MakeTexture(GL_RGBA8, width, height)) {
+Framebuffer::Framebuffer(int width, int height, int samples, bool kept)
+    : _width(width), _height(height), _samples(samples), _buffered(kept || samples > 1), _image(MakeTexture(GL_RGBA8, width, height)) {
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width, height);
@@ -11,7 +11,7 @@ Framebuffer::Framebuffer(int width, int height, int samples)
     };
     glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _image, 0);
-    if (samples > 1) {
+    if (_buffered) {
         glBindFramebuffer(GL_FRAMEBUFFER, _multisampled);
         attach(_colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
@@ -19,7 +19,7 @@ Framebuffer::Framebuffer(int width, int height, int samples)
 }
 
 void Framebuffer::Resolve() const {
-    if (_samples <= 1) return;
+    if (!_buffered) return;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved);

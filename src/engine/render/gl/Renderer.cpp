@@ -49,9 +49,9 @@ void YieldToGameThread() {
     }
 }
 
-bool HoldsFrameBack(const Camera& camera) {
+CameraFilter* FilterOf(const Camera& camera) {
     auto* filter = camera.GetNode().Get<CameraFilter>();
-    return filter && filter->IsEnabled() && !filter->PassesFrame();
+    return filter && filter->IsEnabled() ? filter : nullptr;
 }
 
 const Framebuffer& Fit(std::optional<Framebuffer>& buffer, int width, int height, int samples) {
@@ -96,11 +96,23 @@ void Renderer::DrawFrame(const DrawList& overlay, GLuint framebuffer, PixelRect 
     std::vector<Camera*> cameras(Roster<Camera>::Members().begin(), Roster<Camera>::Members().end());
     std::ranges::stable_sort(cameras, {}, &Camera::Depth);
 
+    std::erase_if(_spreads, [&](const auto& entry) { return std::ranges::find(cameras, entry.first) == cameras.end(); });
     for (Camera* camera : cameras) {
         const auto& texture = camera->TargetTexture;
-        if (!texture || (filtered && HoldsFrameBack(*camera) && _uploads.Bind(*texture))) continue;
+        if (!texture) continue;
+        // A camera that lets only some frames through draws each picture over the frames that it holds back.
+        CameraFilter* filter = filtered ? FilterOf(*camera) : nullptr;
+        const bool passes = !filter || filter->PassesFrame(), drawn = _uploads.Bind(*texture);
+        CameraPass::Spread& spread = _spreads[camera];
+        if (filter && drawn && spread.Step == 0 && !passes) continue;
         const Framebuffer& target = _uploads.TargetFor(*texture, Samples());
-        _cameraPass.Draw(*camera, {target.Name(), {0, 0, texture->Width(), texture->Height()}, true});
+        const CameraPass::Target into{target.Name(), {0, 0, texture->Width(), texture->Height()}, true};
+        if (filter && drawn) {
+            if (_cameraPass.DrawStep(*camera, into, spread)) target.Resolve();
+            continue;
+        }
+        spread.Step = 0;
+        _cameraPass.Draw(*camera, into);
         target.Resolve();
     }
 

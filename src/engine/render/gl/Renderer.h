@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/render/gl/CameraPass.h"
@@ -34,6 +35,7 @@ private:
     CameraPass _cameraPass{_uploads, Quality, _stats};
     OverlayPass _overlayPass{_uploads};
     std::optional<Framebuffer> _multisampled, _picture;
+    std::map<const Camera*, CameraPass::Spread> _spreads;
 };
 
 }  // namespace rt::gl

@@ -55,7 +55,8 @@ bool Uploads::Bind(const Texture& texture) {
 
 const Framebuffer& Uploads::TargetFor(const RenderTexture& texture, int samples) {
     auto& target = CopyOf(texture.Version(), _targets).Object;
-    if (!target || !target->Matches(texture.Width(), texture.Height(), samples)) target.emplace(texture.Width(), texture.Height(), samples);
+    if (!target || !target->Matches(texture.Width(), texture.Height(), samples))
+        target.emplace(texture.Width(), texture.Height(), samples, true);
     return *target;
 }
 

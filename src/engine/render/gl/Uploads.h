@@ -17,6 +17,7 @@ public:
     void Bind(const Mesh& mesh);
     /// Binds to the active unit. False for a render texture that no camera has drawn into yet.
     bool Bind(const Texture& texture);
+    /// Its texture changes only when the framebuffer is resolved, so it never shows a picture half drawn.
     const Framebuffer& TargetFor(const RenderTexture& texture, int samples);
 
     void DropOrphans();
