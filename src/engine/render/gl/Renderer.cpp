@@ -90,20 +90,25 @@ Texture Renderer::Capture(const DrawList& overlay, int width, int height) {
     return picture;
 }
 
+CameraPass::Spread& Renderer::SpreadOf(Camera& camera) {
+    const auto found = std::ranges::find(_spreads, &camera, [](const CameraSpread& entry) { return entry.Owner.Get(); });
+    return found != _spreads.end() ? found->Spread : _spreads.emplace_back(CameraSpread{&camera, {}}).Spread;
+}
+
 void Renderer::DrawFrame(const DrawList& overlay, GLuint framebuffer, PixelRect viewport, Vec4 blank, bool filtered) {
     _stats = {};
     _uploads.DropOrphans();
     std::vector<Camera*> cameras(Roster<Camera>::Members().begin(), Roster<Camera>::Members().end());
     std::ranges::stable_sort(cameras, {}, &Camera::Depth);
 
-    std::erase_if(_spreads, [&](const auto& entry) { return std::ranges::find(cameras, entry.first) == cameras.end(); });
+    std::erase_if(_spreads, [&](const CameraSpread& entry) { return std::ranges::find(cameras, entry.Owner.Get()) == cameras.end(); });
     for (Camera* camera : cameras) {
         const auto& texture = camera->TargetTexture;
         if (!texture) continue;
         // A camera that lets only some frames through draws each picture over the frames that it holds back.
         CameraFilter* filter = filtered ? FilterOf(*camera) : nullptr;
         const bool passes = !filter || filter->PassesFrame(), drawn = _uploads.Bind(*texture);
-        CameraPass::Spread& spread = _spreads[camera];
+        CameraPass::Spread& spread = SpreadOf(*camera);
         if (filter && drawn && spread.Step == 0 && !passes) continue;
         const Framebuffer& target = _uploads.TargetFor(*texture, Samples());
         const CameraPass::Target into{target.Name(), {0, 0, texture->Width(), texture->Height()}, true};

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <optional>
+#include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/OverlayPass.h"
 
@@ -27,6 +28,7 @@ public:
 
 private:
     void DrawFrame(const DrawList& overlay, GLuint framebuffer, PixelRect viewport, Vec4 blank, bool filtered);
+    CameraPass::Spread& SpreadOf(Camera& camera);
     int Samples() const { return std::min(Quality.Samples, _mostSamples); }
 
     RenderStats _stats;
@@ -35,7 +37,12 @@ private:
     CameraPass _cameraPass{_uploads, Quality, _stats};
     OverlayPass _overlayPass{_uploads};
     std::optional<Framebuffer> _multisampled, _picture;
-    std::map<const Camera*, CameraPass::Spread> _spreads;
+    /// Kept by handle, so that a camera made where a removed one stood starts a picture of its own.
+    struct CameraSpread {
+        Handle<Camera> Owner;
+        CameraPass::Spread Spread;
+    };
+    std::vector<CameraSpread> _spreads;
 };
 
 }  // namespace rt::gl
