@@ -83,11 +83,12 @@ void MeasureBuildScreen(const std::filesystem::path& picture) {
     ReportFrames("build screen", game.TakeTimes());
 }
 
-int MeasureCampaign() {
+int MeasureCampaign(int only) {
     TimedGame game(Veteran{});
     game.Play({"until form 104", "until splash false"});
     Series loading, logic, drawing;
     for (int level = 0; level < RaceLevels; ++level) {
+        if (only != 0 && level + 1 != only) continue;
         game.DrawEvery = 1;
         game.TakeTimes();
         LoadLevel(game, FirstLevelWithOwnCar + level);
@@ -101,7 +102,9 @@ int MeasureCampaign() {
         logic.Values.push_back(race.Logic.Mean());
         drawing.Values.push_back(race.Processor.Median());
     }
-    const auto worst = [](const Series& levels) { return 1 + int(std::ranges::max_element(levels.Values) - levels.Values.begin()); };
+    const auto worst = [&](const Series& levels) {
+        return only != 0 ? only : 1 + int(std::ranges::max_element(levels.Values) - levels.Values.begin());
+    };
     const auto speed = [](double frame) { return 1e3 * Game::FrameSeconds / frame; };
     Report("loading a level",
            fmt::format("median {:.2f} s, level {} {:.2f} s", loading.Median() / 1e3, worst(loading), loading.Longest() / 1e3), "0.3 s");

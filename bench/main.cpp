@@ -42,8 +42,12 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--slow", TimedGame::DescribeSlowerThan, "Describes each frame longer than so many milliseconds");
     commandLine.add_subcommand("start", "The very first start")->callback(MeasureStart);
     commandLine.add_subcommand("build", "Frames of the build screen")->callback([&] { MeasureBuildScreen(picture); });
-    commandLine.add_subcommand("campaign", "Loading and logic in every level, then frames of the heaviest")->callback([] {
-        RunAlone({"race", std::to_string(MeasureCampaign())});
+    int onlyLevel = 0;
+    auto* campaign = commandLine.add_subcommand("campaign", "Loading and logic in every level, then frames of the heaviest");
+    campaign->add_option("--level", onlyLevel, "Plays only this level of the campaign, and draws no frames of it afterwards");
+    campaign->callback([&] {
+        const int heaviest = MeasureCampaign(onlyLevel);
+        if (onlyLevel == 0) RunAlone({"race", std::to_string(heaviest)});
     });
     commandLine.add_subcommand("race", "Frames of one level")
         ->callback([&] { MeasureRace(level, picture); })

@@ -53,6 +53,17 @@ void MendSphereOnMesh(dContactGeom& contact) {
     contact.depth = std::max(0.0, dGeomSphereGetRadius(sphere) - distance);
 }
 
+// ODE's colliders run their full test even for shapes far apart; only its spaces look at the bounds first. Shapes that
+// can touch have bounds that do, so this skips no contact.
+bool BoundsMeet(dGeomID a, dGeomID b) {
+    dReal first[6], second[6];
+    dGeomGetAABB(a, first);
+    dGeomGetAABB(b, second);
+    for (int axis = 0; axis < 3; ++axis)
+        if (first[2 * axis] > second[2 * axis + 1] || second[2 * axis] > first[2 * axis + 1]) return false;
+    return true;
+}
+
 }  // namespace
 
 bool ContactBuilder::Collide(std::span<ShapePair* const> pairs) {
@@ -62,6 +73,7 @@ bool ContactBuilder::Collide(std::span<ShapePair* const> pairs) {
     for (ShapePair* pair : pairs) {
         const dGeomID first = pair->First->Geom();
         const dGeomID second = pair->Second->Geom();
+        if (!BoundsMeet(first, second)) continue;
         if (pair->IsTrigger()) {
             pair->Touching = pair->Touching || dCollide(first, second, 1, found.data(), sizeof(dContactGeom)) > 0;
             continue;

@@ -1,5 +1,7 @@
 #include "engine/physics/solver/ShapePairs.h"
 
+#include <algorithm>
+
 #include "engine/physics/solver/Weld.h"
 
 namespace rt {
@@ -8,6 +10,8 @@ namespace {
 /// Room for what the step's contacts and joints may add to a body's free motion: in units, and as a share of that motion.
 constexpr float Margin = 0.1f;
 constexpr float MarginPerTravel = 0.5f;
+/// Units along a course. Longer shapes, such as the ground, are tested against every moving one rather than sorted.
+constexpr float LongShape = 8;
 
 Bounds Swept(const CollisionShape& shape, float step) {
     Bounds bounds = shape.WorldBounds();
@@ -52,14 +56,37 @@ void ShapePairs::WakeDisturbed() {
         if (Disturbs(*pair.First) || Disturbs(*pair.Second)) WakeBodies(pair);
 }
 
+// A course is long and narrow: shapes sorted along its length, by the near end of their bounds, leave only a few to test
+// against each moving one. Those found are taken in the order of the shapes, so that the solver gets its contacts in the
+// same order however the shapes lie.
 void ShapePairs::FindNear(std::span<CollisionShape* const> shapes, float step, const Filter& mayMeet) {
     _swept.clear();
-    for (const CollisionShape* shape : shapes) _swept.push_back(Swept(*shape, step));
+    _sorted.clear();
+    _long.clear();
+    float reach = 0;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Bounds& bounds = _swept.emplace_back(Swept(*shapes[i], step));
+        const float length = bounds.Max.z - bounds.Min.z;
+        if (!(length <= LongShape)) {
+            _long.push_back(i);
+            continue;
+        }
+        reach = std::max(reach, length);
+        _sorted.push_back(i);
+    }
+    const auto nearEnd = [&](std::size_t index) { return _swept[index].Min.z; };
+    std::ranges::sort(_sorted, {}, nearEnd);
 
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         if (!IsAstir(*shapes[i])) continue;
-        for (std::size_t j = 0; j < shapes.size(); ++j) {
-            if (!Overlap(_swept[i], _swept[j]) || j == i || (j < i && IsAstir(*shapes[j]))) continue;
+        const Bounds& moving = _swept[i];
+        _candidates.assign(_long.begin(), _long.end());
+        for (auto j = std::ranges::lower_bound(_sorted, moving.Min.z - reach, {}, nearEnd);
+             j != _sorted.end() && nearEnd(*j) <= moving.Max.z; ++j)
+            _candidates.push_back(*j);
+        std::ranges::sort(_candidates);
+        for (const std::size_t j : _candidates) {
+            if (!Overlap(moving, _swept[j]) || j == i || (j < i && IsAstir(*shapes[j]))) continue;
             CollisionShape* first = shapes[i];
             CollisionShape* second = shapes[j];
             if (!CanMeet(*first, *second) || !mayMeet(*first, *second)) continue;

@@ -61,7 +61,10 @@ public:
 private:
     std::map<std::pair<std::uint32_t, std::uint32_t>, ShapePair> _pairs;
     std::vector<ShapePair*> _near;
-    std::vector<Bounds> _swept;
+    std::vector<Bounds> _swept;        ///< by shape
+    std::vector<std::size_t> _sorted;  ///< short shapes, along the course
+    std::vector<std::size_t> _long;    ///< shapes too long to sort
+    std::vector<std::size_t> _candidates;
     std::vector<TouchReport> _ended;
 };
 

@@ -115,9 +115,15 @@ void Weld::BeginStep(float step, const Vec3& gravity) {
         if (std::ranges::any_of(_members, [](const Member& member) { return member.State->VelocityWritten; })) MergeVelocities();
         MergeLoads(gravity);
     } else {
-        SetVelocities({}, {});
+        // Most of a course sleeps: a weld at rest has no speed and reaches nowhere.
+        dBodySetLinearVel(Id(), 0, 0, 0);
+        dBodySetAngularVel(Id(), 0, 0, 0);
+        dBodyDisable(Id());
+        _freeVelocity = ode::Vector(0);
+        _turningReach = _speed = 0;
+        return;
     }
-    (_moving ? dBodyEnable : dBodyDisable)(Id());
+    dBodyEnable(Id());
 
     const ode::Vector gain = _moving && !_kinematic ? _force / _mass * double{step} : ode::Vector(0);
     _freeVelocity = Limited(ode::ToVector(dBodyGetLinearVel(Id())) + gain, MaxSpeed);
@@ -215,22 +221,34 @@ void Weld::HoldFrozenPose() {
 }
 
 void Weld::EndStep(float step) {
+    if (!_moving) return EndStill(step);
     const ode::Vector linear = ode::ToVector(dBodyGetLinearVel(Id()));
     const ode::Vector angular = ode::ToVector(dBodyGetAngularVel(Id()));
     const bool still = glm::length(linear) < StillSpeed && glm::length(angular) < StillSpin;
     const ode::Rotation rotation = Rotation();
     for (const auto& [state, offset] : _members) {
         state->Previous = state->Current;
-        if (_moving) {
-            const Pose reached{Vec3(Position() + rotation * ode::Vector(offset.Position)), Quat(rotation * ode::Rotation(offset.Rotation))};
-            state->Current = _kinematic ? state->Target.value_or(reached) : reached;
-        }
+        const Pose reached{Vec3(Position() + rotation * ode::Vector(offset.Position)), Quat(rotation * ode::Rotation(offset.Rotation))};
+        state->Current = _kinematic ? state->Target.value_or(reached) : reached;
         state->Velocity = linear + glm::cross(angular, rotation * ode::Vector(offset * state->Center));
         state->AngularVelocity = angular;
         state->IdleTime = still ? state->IdleTime + step : 0;
         state->VelocityWritten = false;
         state->Target.reset();
         state->Load = {};
+    }
+}
+
+// A weld that was still all step kept the zero velocities that BeginStep gave it.
+void Weld::EndStill(float step) {
+    for (const Member& member : _members) {
+        BodyState& state = *member.State;
+        state.Previous = state.Current;
+        state.Velocity = state.AngularVelocity = Vec3(0);
+        state.IdleTime += step;
+        state.VelocityWritten = false;
+        state.Target.reset();
+        state.Load = {};
     }
 }
 

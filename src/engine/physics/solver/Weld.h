@@ -58,6 +58,7 @@ private:
     void HoldFrozenPose();
     ode::Vector Position() const { return ode::ToVector(dBodyGetPosition(Id())); }
     ode::Rotation Rotation() const { return ode::ToRotation(dBodyGetQuaternion(Id())); }
+    void EndStill(float step);
 
     ode::BodyPtr _body;
     ode::JointPtr _positionLock;
