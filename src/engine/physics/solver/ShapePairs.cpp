@@ -10,7 +10,7 @@ namespace {
 /// Room for what the step's contacts and joints may add to a body's free motion: in units, and as a share of that motion.
 constexpr float Margin = 0.1f;
 constexpr float MarginPerTravel = 0.5f;
-/// Units along a course. Longer shapes, such as the ground, are tested against every moving one rather than sorted.
+/// Units along z. Longer shapes, such as the ground, are tested against every moving one rather than sorted.
 constexpr float LongShape = 8;
 
 Bounds Swept(const CollisionShape& shape, float step) {
@@ -56,8 +56,8 @@ void ShapePairs::WakeDisturbed() {
         if (Disturbs(*pair.First) || Disturbs(*pair.Second)) WakeBodies(pair);
 }
 
-// A course is long and narrow: shapes sorted along its length, by the near end of their bounds, leave only a few to test
-// against each moving one. Those found are taken in the order of the shapes, so that the solver gets its contacts in the
+// Worlds here are long along z: shapes sorted along it, by the near end of their bounds, leave only a few to test against each
+// moving one. Those found are taken in the order of the shapes, so that the solver gets its contacts in the
 // same order however the shapes lie.
 void ShapePairs::FindNear(std::span<CollisionShape* const> shapes, float step, const Filter& mayMeet) {
     _swept.clear();
