@@ -5,25 +5,33 @@ namespace rt::gl::shaders {
 // One pair serves every surface; a variant defines some of DEPTH_ONLY, LIT, FACETED, SHADOWED, SOFT_SHADOWS, TEXTURED and WATER.
 // A software rasteriser pays for every varying and every sample, so whatever can be is worked out per vertex.
 
-// Both stages of a surface begin with SurfaceLight: a FACETED mesh has one normal all over each triangle, so its light is the same at the
-// corners as anywhere between them. The sun's share is kept apart, as only it falls into shadow, which is looked up per pixel.
+// Both stages of a surface begin with SurfaceLight. A FACETED mesh has one normal all over each triangle, so its light is the same at the
+// corners as anywhere between them. A rounded mesh bends its light smoothly too, all but the highlight, which is too sharp to be spread
+// between corners: only that is worked out per pixel, from the normal. The sun's share is kept apart, as only it falls into shadow, which
+// is looked up per pixel.
 const char* const SurfaceLight = R"(
 #ifdef LIT
 uniform vec3 ToSun, Halfway, ToEye, SunColor, SkyColor, BounceColor;
 
-// glowGloss.x is how far the colour shines by itself, glowGloss.y how glossy the surface is.
-void Light(vec3 albedo, vec3 n, vec2 glowGloss, out vec3 anyway, out vec3 bySun) {
+float Highlight(vec3 n) {
+    float highlight = clamp(dot(n, Halfway) * 9.0 - 8.0, 0.0, 1.0);
+    highlight *= highlight;
+    return highlight * highlight;
+}
+
+// glowGloss.x is how far the colour shines by itself, glowGloss.y how glossy the surface is. shine is how bright a highlight would be
+// here; it is left out of bySun.
+void Light(vec3 albedo, vec3 n, vec2 glowGloss, out vec3 anyway, out vec3 bySun, out float shine) {
     float sun = clamp(dot(n, ToSun) * 1.15, 0.0, 1.0);
     float facing = clamp(dot(n, ToEye), 0.0, 1.0);
     vec3 ambient = mix(BounceColor, SkyColor, n.y * 0.5 + 0.5);
-    float highlight = clamp(dot(n, Halfway) * 9.0 - 8.0, 0.0, 1.0);
-    highlight *= highlight;
     float rim = 1.0 - facing;
     rim *= rim * rim * (1.0 - n.y * n.y);
     // What faces the camera out of the sun is lifted a little, so that bright colours never turn muddy.
     float dull = 1.0 - glowGloss.x;
     anyway = dull * (albedo * ambient * (1.0 + 0.2 * facing) + SkyColor * (rim * 0.4 * glowGloss.y)) + glowGloss.x * albedo;
-    bySun = dull * sun * (albedo * (SunColor - ambient * (0.2 * facing)) + SunColor * (highlight * highlight * 1.3 * glowGloss.y));
+    bySun = dull * sun * albedo * (SunColor - ambient * (0.2 * facing));
+    shine = dull * sun * 1.3 * glowGloss.y;
 }
 #endif
 )";
@@ -53,11 +61,12 @@ invariant gl_Position;
 out vec4 vColor;
 out float vFog;
 #endif
-#if defined(LIT) && defined(FACETED)
+#ifdef LIT
 out vec3 vBySun;
-#elif defined(LIT)
+#endif
+#if defined(LIT) && !defined(FACETED)
 out vec3 vNormal;
-flat out vec2 vGlowGloss;
+out float vShine;
 #endif
 #ifdef SHADOWED
 out vec3 vShadow;
@@ -81,11 +90,13 @@ void main() {
     vec3 unscaled = normal / (rowX.xyz * rowX.xyz + rowY.xyz * rowY.xyz + rowZ.xyz * rowZ.xyz);
     vec3 n = normalize(vec3(dot(rowX.xyz, unscaled), dot(rowY.xyz, unscaled), dot(rowZ.xyz, unscaled)));
     vec2 glowGloss = vec2(max(finish.z, Glow), finish.w);
+    float shine;
+    Light(vColor.rgb, n, glowGloss, vColor.rgb, vBySun, shine);
 #ifdef FACETED
-    Light(vColor.rgb, n, glowGloss, vColor.rgb, vBySun);
+    vBySun += SunColor * (Highlight(n) * shine);
 #else
     vNormal = n;
-    vGlowGloss = glowGloss;
+    vShine = shine;
 #endif
 #endif
 #ifdef SHADOWED
@@ -109,11 +120,12 @@ in vec4 vColor;
 in float vFog;
 out vec4 result;
 
-#if defined(LIT) && defined(FACETED)
+#ifdef LIT
 in vec3 vBySun;
-#elif defined(LIT)
+#endif
+#if defined(LIT) && !defined(FACETED)
 in vec3 vNormal;
-flat in vec2 vGlowGloss;
+in float vShine;
 #endif
 #if defined(TEXTURED) || defined(WATER)
 in vec2 vUv;
@@ -169,9 +181,7 @@ void main() {
 #if defined(LIT) && defined(FACETED)
     surface.rgb += vBySun * Sunlight();
 #elif defined(LIT)
-    vec3 anyway, bySun;
-    Light(surface.rgb, normalize(vNormal), vGlowGloss, anyway, bySun);
-    surface.rgb = anyway + bySun * Sunlight();
+    surface.rgb += (vBySun + SunColor * (Highlight(normalize(vNormal)) * vShine)) * Sunlight();
 #endif
     float fog = clamp(vFog, 0.0, 1.0);
 #ifdef TEXTURED
