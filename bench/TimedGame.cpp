@@ -35,7 +35,8 @@ constexpr auto CombatRecord = R"({"ComplatedGuideGroupIdList": [0], "CarportArch
   {"CarPartLvId": 4007004, "CorePivotInContainerGridIndex": [3, 5]}, {"CarPartLvId": 3001004, "CorePivotInContainerGridIndex": [2, 5]},
   {"CarPartLvId": 4001004, "CorePivotInContainerGridIndex": [2, 6]}]}]})";
 
-size_t HeapBytes() { return mallinfo2().uordblks; }
+/// Walks the allocator's bins, which costs enough to show among the logic, so only slow frames are described with it.
+size_t HeapBytes() { return TimedGame::DescribeSlowerThan > 0 ? mallinfo2().uordblks : 0; }
 
 void StoreRecords(TimedGame::Veteran player) {
     auto race = nlohmann::json::parse(RaceRecord), combat = nlohmann::json::parse(CombatRecord);

@@ -29,6 +29,7 @@ void Component::Create() {
     if (_created || _ended || !_node->IsActive()) return;
     _created = true;
     World::Current()._components.push_back(this);
+    World::Current()._unstarted.push_back(this);
     OnCreate();
 }
 

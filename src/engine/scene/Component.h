@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -14,7 +15,8 @@ class Node;
 struct Collision;
 enum class Keep;
 
-/// One behaviour of a node, which owns it. The hooks are empty here, so a direct subclass need not call them.
+/// One behaviour of a node, which owns it. The hooks are empty here, so a subclass need not call them; the three updates must not
+/// be called, since they note that a class leaves them empty, and the world passes such a component by from then on.
 class Component : public Object {
 public:
     using Factory = std::unique_ptr<Component> (*)();
@@ -69,9 +71,9 @@ protected:
     virtual void OnEnable() {}
     /// Once, before its first update or fixed step.
     virtual void OnStart() {}
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    virtual void OnFixedUpdate() { _idle |= IdleInFixedUpdate; }
+    virtual void OnUpdate() { _idle |= IdleInUpdate; }
+    virtual void OnLateUpdate() { _idle |= IdleInLateUpdate; }
     virtual void OnDisable() {}
     /// Only after `OnCreate`. Whatever dies together with it still exists.
     virtual void OnDestroy() {}
@@ -85,6 +87,8 @@ private:
     friend class Node;
     friend class World;
 
+    enum Idle : uint8_t { IdleInFixedUpdate = 1, IdleInUpdate = 2, IdleInLateUpdate = 4 };
+
     void Create();
     void UpdateLiveness();
 
@@ -96,6 +100,7 @@ private:
     bool _live = false;
     bool _hasRoutines = false;
     bool _ended = false;
+    uint8_t _idle = 0;  ///< the updates that its class leaves empty, as far as they have been called
 };
 
 }  // namespace rt

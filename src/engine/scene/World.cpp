@@ -54,15 +54,15 @@ void World::Step(float realSeconds) {
     Input.Emit();
     while (Time::NextFixedStep()) {
         BeforeFixedStep.Emit();
-        Tick(&Component::OnFixedUpdate);
+        Tick(&Component::OnFixedUpdate, Component::IdleInFixedUpdate);
         Simulate.Emit();
         _scheduler.Run(Scheduler::Phase::FixedStep);
     }
     BeforeUpdates.Emit();
-    Tick(&Component::OnUpdate);
+    Tick(&Component::OnUpdate, Component::IdleInUpdate);
     _scheduler.Run(Scheduler::Phase::Update);
     Animate.Emit();
-    Tick(&Component::OnLateUpdate);
+    Tick(&Component::OnLateUpdate, Component::IdleInLateUpdate);
     Present.Emit();
     _scheduler.Run(Scheduler::Phase::EndOfFrame);
     DestroyDoomed();
@@ -72,17 +72,18 @@ void World::Step(float realSeconds) {
 // The loops below count, because a hook may create components.
 
 void World::StartNew() {
-    for (std::size_t index = 0; index < _components.size(); ++index) {
-        Component& component = *_components[index];
+    for (std::size_t index = 0; index < _unstarted.size(); ++index) {
+        Component& component = *_unstarted[index];
         if (component._live && !std::exchange(component._started, true)) component.OnStart();
     }
+    std::erase_if(_unstarted, [](const Component* component) { return component->_started; });
 }
 
-void World::Tick(void (Component::*hook)()) {
+void World::Tick(void (Component::*hook)(), uint8_t idle) {
     StartNew();
     for (std::size_t index = 0; index < _components.size(); ++index) {
         Component& component = *_components[index];
-        if (component._live && component._started) (component.*hook)();
+        if (component._live && component._started && !(component._idle & idle)) (component.*hook)();
     }
 }
 
@@ -112,6 +113,7 @@ void World::DestroyDoomed() {
         }
 
         std::erase_if(_components, [](const Component* component) { return component->_ended; });
+        std::erase_if(_unstarted, [](const Component* component) { return component->_ended; });
         const auto release = [](auto& owners, const auto* object) {
             const auto slot = std::ranges::find_if(owners, [&](const auto& owner) { return owner.get() == object; });
             const auto last = std::move(*slot);

@@ -75,7 +75,7 @@ private:
     friend class Node;
 
     void StartNew();
-    void Tick(void (Component::*hook)());
+    void Tick(void (Component::*hook)(), uint8_t idle);
     void Notify(const std::function<void(Component&)>& hook);
     void DestroyDoomed();
 
@@ -84,6 +84,7 @@ private:
     std::vector<std::unique_ptr<Node>> _roots;
     std::set<std::string> _scenes;
     std::vector<Component*> _components;  ///< those that have been created, in that order, which is the order of their hooks
+    std::vector<Component*> _unstarted;   ///< those of them that have not started, in the same order
     std::vector<Handle<Node>> _doomedNodes;
     std::vector<Handle<Component>> _doomedComponents;
     Scheduler _scheduler;
