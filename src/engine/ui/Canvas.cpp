@@ -19,7 +19,13 @@ void Canvas::Describe(Fields& fields) {
     fields("UiCamera", UiCamera);
 }
 
-bool Canvas::IsRoot() const { return RootOf(GetNode()) == this; }
+bool Canvas::IsRoot() const {
+    const Node& node = GetNode();
+    if (node.Get<Canvas>() != this) return false;
+    for (const Node* above = node.Parent(); above; above = above->Parent())
+        if (above->Get<Canvas>()) return false;
+    return true;
+}
 
 const Canvas* Canvas::RootOf(const Node& node) {
     const Canvas* root = nullptr;
