@@ -28,8 +28,7 @@ RoutineHandle Component::CallLater(float seconds, std::function<void()> action) 
 void Component::Create() {
     if (_created || _ended || !_node->IsActive()) return;
     _created = true;
-    World::Current()._components.push_back(this);
-    World::Current()._unstarted.push_back(this);
+    World::Current().Enlist(*this);
     OnCreate();
 }
 

@@ -54,19 +54,25 @@ void World::Step(float realSeconds) {
     Input.Emit();
     while (Time::NextFixedStep()) {
         BeforeFixedStep.Emit();
-        Tick(&Component::OnFixedUpdate, Component::IdleInFixedUpdate);
+        Tick(_fixedUpdate);
         Simulate.Emit();
         _scheduler.Run(Scheduler::Phase::FixedStep);
     }
     BeforeUpdates.Emit();
-    Tick(&Component::OnUpdate, Component::IdleInUpdate);
+    Tick(_update);
     _scheduler.Run(Scheduler::Phase::Update);
     Animate.Emit();
-    Tick(&Component::OnLateUpdate, Component::IdleInLateUpdate);
+    Tick(_lateUpdate);
     Present.Emit();
     _scheduler.Run(Scheduler::Phase::EndOfFrame);
     DestroyDoomed();
     FrameEnded.Emit();
+}
+
+void World::Enlist(Component& component) {
+    _components.push_back(&component);
+    _unstarted.push_back(&component);
+    for (Update* update : {&_fixedUpdate, &_update, &_lateUpdate}) update->Callees.push_back(&component);
 }
 
 // The loops below count, because a hook may create components.
@@ -79,12 +85,16 @@ void World::StartNew() {
     std::erase_if(_unstarted, [](const Component* component) { return component->_started; });
 }
 
-void World::Tick(void (Component::*hook)(), uint8_t idle) {
+void World::Tick(Update& update) {
     StartNew();
-    for (std::size_t index = 0; index < _components.size(); ++index) {
-        Component& component = *_components[index];
-        if (component._live && component._started && !(component._idle & idle)) (component.*hook)();
+    bool someIdle = false;
+    for (std::size_t index = 0; index < update.Callees.size(); ++index) {
+        Component& component = *update.Callees[index];
+        if (!component._live || !component._started) continue;
+        (component.*update.Hook)();
+        someIdle |= (component._idle & update.Idle) != 0;
     }
+    if (someIdle) std::erase_if(update.Callees, [&](const Component* component) { return component->_idle & update.Idle; });
 }
 
 void World::Notify(const std::function<void(Component&)>& hook) {
@@ -112,8 +122,10 @@ void World::DestroyDoomed() {
             }
         }
 
-        std::erase_if(_components, [](const Component* component) { return component->_ended; });
-        std::erase_if(_unstarted, [](const Component* component) { return component->_ended; });
+        const auto ended = [](const Component* component) { return component->_ended; };
+        std::erase_if(_components, ended);
+        std::erase_if(_unstarted, ended);
+        for (Update* update : {&_fixedUpdate, &_update, &_lateUpdate}) std::erase_if(update->Callees, ended);
         const auto release = [](auto& owners, const auto* object) {
             const auto slot = std::ranges::find_if(owners, [&](const auto& owner) { return owner.get() == object; });
             const auto last = std::move(*slot);

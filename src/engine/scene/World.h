@@ -74,8 +74,15 @@ private:
     friend class Component;
     friend class Node;
 
+    void Enlist(Component& component);
     void StartNew();
-    void Tick(void (Component::*hook)(), uint8_t idle);
+    /// One kind of update: its hook, and the components whose class may fill it, in the order in which they were created.
+    struct Update {
+        void (Component::*Hook)();
+        uint8_t Idle;
+        std::vector<Component*> Callees;
+    };
+    void Tick(Update& update);
     void Notify(const std::function<void(Component&)>& hook);
     void DestroyDoomed();
 
@@ -85,6 +92,9 @@ private:
     std::set<std::string> _scenes;
     std::vector<Component*> _components;  ///< those that have been created, in that order, which is the order of their hooks
     std::vector<Component*> _unstarted;   ///< those of them that have not started, in the same order
+    Update _fixedUpdate{&Component::OnFixedUpdate, Component::IdleInFixedUpdate, {}};
+    Update _update{&Component::OnUpdate, Component::IdleInUpdate, {}};
+    Update _lateUpdate{&Component::OnLateUpdate, Component::IdleInLateUpdate, {}};
     std::vector<Handle<Node>> _doomedNodes;
     std::vector<Handle<Component>> _doomedComponents;
     Scheduler _scheduler;
