@@ -97,13 +97,18 @@ void ParticleCloud::Start() {
 
 void ParticleCloud::Step(float seconds, const Mat4& emitter) {
     const float kept = std::exp(-Settings.Drag * seconds);
+    const Vec3 fall = Settings.Gravity * seconds;
+    // One pass moves the living and closes up over the dead.
+    auto alive = _particles.begin();
     for (Particle& particle : _particles) {
-        particle.Velocity = particle.Velocity * kept + Settings.Gravity * seconds;
+        particle.Age += seconds;
+        if (particle.Age >= particle.Lifetime) continue;
+        particle.Velocity = particle.Velocity * kept + fall;
         particle.Position += particle.Velocity * seconds;
         particle.Angle += particle.Spin * seconds;
-        particle.Age += seconds;
+        *alive++ = particle;
     }
-    std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
+    _particles.erase(alive, _particles.end());
     if (!_emitting) return;
 
     const Vec3 origin = emitter[3], last = _lastOrigin.value_or(origin);
