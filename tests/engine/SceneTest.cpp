@@ -37,6 +37,19 @@ struct Probe : Component {
     void OnDestroy() override { Note(".destroy"); }
 };
 
+/// Updates, and late updates, noting each; the first one of "spawner" makes a "late" one.
+struct Ticker : Component {
+    void OnUpdate() override {
+        Probe::Trace += GetNode().Name() + ".update ";
+        if (GetNode().Name() == "spawner" && std::exchange(First, false)) Node::Create("late", &GetNode()).Add<Ticker>();
+    }
+    void OnLateUpdate() override { Probe::Trace += GetNode().Name() + ".late "; }
+    bool First = true;
+};
+
+/// Leaves every update empty.
+struct Idler : Component {};
+
 /// Cannot work without its anchor.
 struct Tether : Component {
     Handle<Node> Anchor;
@@ -66,6 +79,25 @@ TEST_F(SceneTest, HooksFollowActivationAndDestructionWaitsForTheFrameEnd) {
     Frames(1);
     EXPECT_EQ(TakeTrace(), "c.start a.disable b.disable c.disable a.destroy b.destroy c.destroy ");
     EXPECT_TRUE(a.WasDestroyed());
+}
+
+TEST_F(SceneTest, UpdatesGoInOrderOfCreationPastIdleComponentsAndStartWithTheNextPass) {
+    Node& root = Spawn("{}");
+    for (const char* name : {"spawner", "idle", "paused"}) Node::Create(name, &root).Add<Idler>();
+    root.Find("spawner")->Add<Ticker>();
+    auto& paused = root.Find("paused")->Add<Ticker>();
+    Frames(1);
+    EXPECT_EQ(TakeTrace(), "spawner.update paused.update spawner.late paused.late late.late ");
+    paused.SetEnabled(false);
+    root.Find("idle")->Add<Ticker>();
+    Frames(1);
+    EXPECT_EQ(TakeTrace(), "spawner.update late.update idle.update spawner.late late.late idle.late ");
+    paused.SetEnabled(true);
+    root.Find("spawner")->Destroy();
+    Frames(1);
+    EXPECT_EQ(TakeTrace(), "spawner.update paused.update late.update idle.update spawner.late paused.late late.late idle.late ");
+    Frames(1);
+    EXPECT_EQ(TakeTrace(), "paused.update idle.update paused.late idle.late ");
 }
 
 TEST_F(SceneTest, TemplatesNestOverrideRepeatAndShareInlineAssets) {
