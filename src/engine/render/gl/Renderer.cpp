@@ -74,11 +74,15 @@ Renderer::Renderer() : Quality(ReadGraphicsFacts().IsSoftware ? RenderQuality::F
     if (GraphicsFacts::Current().IsSoftware) YieldToGameThread();
 }
 
-void Renderer::Draw(const DrawList& overlay, PixelRect viewport) { DrawFrame(overlay, 0, viewport, Letterbox, true); }
+void Renderer::Draw(const DrawList& overlay, PixelRect viewport) {
+    DrawFrame(overlay, 0, viewport, Letterbox, true);
+    glFlush();
+}
 
 void Renderer::DrawUnseen(const DrawList& overlay, int width, int height) {
-    DrawFrame(overlay, Fit(_picture, width, height, 1).Name(), {0, 0, width, height}, Letterbox, true);
     glFinish();
+    DrawFrame(overlay, Fit(_picture, width, height, 1).Name(), {0, 0, width, height}, Letterbox, true);
+    glFlush();
 }
 
 Texture Renderer::Capture(const DrawList& overlay, int width, int height) {

@@ -17,9 +17,11 @@ public:
     /// Starts out as the best that this driver can keep up.
     RenderQuality Quality;
 
-    /// Draws into part of the window; the rest of it is letterbox.
+    /// Draws into part of the window; the rest of it is letterbox. It hands the frame on without waiting for its pixels, so that
+    /// the cores of a software rasteriser finish them while the game's thread works out the next frame.
     void Draw(const DrawList& overlay, PixelRect viewport);
-    /// The same into a buffer that nobody sees, and waits until it is done.
+    /// The same into a buffer that nobody sees. As a window shows the last frame before it draws the next, it first waits for the
+    /// last frame's pixels.
     void DrawUnseen(const DrawList& overlay, int width, int height);
     /// Draws into a picture, which is transparent where nothing is drawn. Camera filters hold no frame back.
     Texture Capture(const DrawList& overlay, int width, int height);

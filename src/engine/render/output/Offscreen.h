@@ -19,7 +19,8 @@ public:
 
     /// The view of all cameras with the overlay on top; see Picture.h for saving it.
     Texture Capture(const DrawList& overlay, int width, int height);
-    /// Does the work of one frame of a window of that size, to its end, and keeps no picture; for timing.
+    /// Does the work of one frame of a window of that size, and keeps no picture; for timing. As a window does, it waits for the
+    /// last frame's pixels, then hands this one on.
     void Draw(const DrawList& overlay, int width, int height);
     const RenderStats& Stats() const;
 

@@ -36,6 +36,7 @@ struct Window::Device {
 
     IVec2 Points{1}, Pixels{1};
     PixelRect Viewport;
+    bool FrameDrawn = false;  ///< and not yet shown
 
     void Measure() {
         SDL_GetWindowSize(Context.Window(), &Points.x, &Points.y);
@@ -82,8 +83,9 @@ bool Window::IsShown() const { return (SDL_GetWindowFlags(_device->Context.Windo
 
 void Window::Present(const DrawList& overlay) {
     if (!IsShown()) return;
+    // The last frame's pixels were finished while this frame's logic ran: it is shown now, and this one next time.
+    if (std::exchange(_device->FrameDrawn, true)) SDL_GL_SwapWindow(_device->Context.Window());
     _device->Renderer.Draw(overlay, _device->Viewport);
-    SDL_GL_SwapWindow(_device->Context.Window());
 }
 
 PixelRect Window::Letterbox(int width, int height) {
