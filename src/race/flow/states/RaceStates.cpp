@@ -51,23 +51,27 @@ void GameFsmStateReadyToStart::OnEnter() {
     if (SplashView::Instance) SplashView::Instance->SetActivateState(false);
     _userStart = false;
     Listen(GameFsm::Event_Start, [this] { _userStart = true; });
-    LoadGameCars();
+    // The board still takes a finger on the way here, which may have lifted the body off it: then the car goes back to be built.
+    _carLost = !LoadGameCars();
+    if (_carLost) return;
     UniversalSoundExtension::PlayMusic(*GameLuncherEntry::Sound, RaceMusic);
     UniversalSoundExtension::PlaySound(*GameLuncherEntry::Sound, IgnitionSound);
     AnalyticsLog::IsClickFinishGameBtn = false;
 }
 
-void GameFsmStateReadyToStart::LoadGameCars() {
+bool GameFsmStateReadyToStart::LoadGameCars() {
     std::vector<BlockDataForCar> blocks;
     BlockPlacer::Instance().GetBlocksForCar(blocks);
     const auto car = CarBuilderEntityData::From(std::move(blocks));
-    if (!car) return;
+    if (!car) return false;
     if (CameraFollower::Instance) CameraFollower::Instance->ChangeToGameStartView(car->Position);
     RaceEntityExtension::ShowCar<PlayerCarBuilderEntity>(*GameLuncherEntry::Entity, car);
     if (const auto& opponent = LevelReader::Instance().AICreator) opponent->ShowAi();
+    return true;
 }
 
 void GameFsmStateReadyToStart::OnUpdate(float) {
+    if (_carLost) return ChangeState(GameFsmState::GameFsmStateBuild);
     const auto& player = Owner().PlayerDataInGame;
     if (_userStart && player && player->Entity && player->Entity->BuildComplete()) ChangeState(GameFsmState::GameFsmStatePlaying);
 }

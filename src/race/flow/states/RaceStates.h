@@ -19,9 +19,11 @@ class GameFsmStateMatchPlayer : public GameFsmStateBase {
 class GameFsmStateReadyToStart : public GameFsmStateBase {
     void OnEnter() override;
     void OnUpdate(float dt) override;
-    void LoadGameCars();
+    /// False where the board no longer holds a car.
+    bool LoadGameCars();
 
     bool _userStart = false;
+    bool _carLost = false;
 };
 
 /// The countdown and the race: ranks the racers and works the mirror until the player finishes or fails.
