@@ -11,7 +11,7 @@ namespace rt {
 namespace {
 
 constexpr float PictureTolerance = 1.0f;  ///< pixels
-constexpr float ShadowTolerance = 1.3f;   ///< texels; less than the offset that keeps a surface out of its own shadow
+constexpr float ShadowTolerance = 1.8f;   ///< texels; less than the offset that keeps a surface out of its own shadow
 
 constexpr Pixel EnemyIndigo{0x5C, 0x7C, 0xFA, 0xFF};
 constexpr Pixel LostGrey{0x62, 0x68, 0x76, 0xE6};
