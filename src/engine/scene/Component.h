@@ -57,12 +57,13 @@ public:
     template <class T>
     T* FindInChildren(bool includeInactive = false) const;
 
-    // Physics reports these to the collider's node and to its body's.
+    // Physics reports these to the collider's node and to its body's. Overrides of the stay hooks, like those of the updates,
+    // do not call these.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) { _idle |= IdleInTriggerStay; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) { _idle |= IdleInCollisionStay; }
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 protected:
@@ -87,7 +88,7 @@ private:
     friend class Node;
     friend class World;
 
-    enum Idle : uint8_t { IdleInFixedUpdate = 1, IdleInUpdate = 2, IdleInLateUpdate = 4 };
+    enum Idle : uint8_t { IdleInFixedUpdate = 1, IdleInUpdate = 2, IdleInLateUpdate = 4, IdleInTriggerStay = 8, IdleInCollisionStay = 16 };
 
     void Create();
     void UpdateLiveness();
@@ -100,7 +101,7 @@ private:
     bool _live = false;
     bool _hasRoutines = false;
     bool _ended = false;
-    uint8_t _idle = 0;  ///< the updates that its class leaves empty, as far as they have been called
+    uint8_t _idle = 0;  ///< the updates and stay hooks that its class leaves empty, as far as they have been called
 };
 
 }  // namespace rt

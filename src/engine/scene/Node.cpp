@@ -79,6 +79,7 @@ std::string Node::Path() const { return _parent ? _parent->Path() + '/' + _name 
 Component& Node::Add(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._node = this;
+    _deafTo = 0;
     added.Create();
     added.UpdateLiveness();
     return added;
@@ -171,6 +172,23 @@ Node* Node::FindDeep(std::string_view path) const {
 void Node::MarkMoved() {
     if (std::exchange(_moved, true)) return;
     for (const auto& child : _children) child->MarkMoved();
+}
+
+void Node::TellStay(Collider& other) { TellStay(&Component::OnTriggerStay, Component::IdleInTriggerStay, other); }
+
+void Node::TellStay(const Collision& collision) { TellStay(&Component::OnCollisionStay, Component::IdleInCollisionStay, collision); }
+
+template <class TContact>
+void Node::TellStay(void (Component::*hook)(TContact&), uint8_t idle, TContact& contact) {
+    if (_deafTo & idle) return;
+    bool deaf = true;
+    // Counted, because a hook may add components; a component that is not live has not shown what its class does.
+    for (std::size_t index = 0; index < _components.size(); ++index) {
+        Component& component = *_components[index];
+        if (component.IsLive()) (component.*hook)(contact);
+        deaf = deaf && (component._idle & idle);
+    }
+    if (deaf) _deafTo |= idle;
 }
 
 void Node::SetLocalPosition(Vec3 position) {

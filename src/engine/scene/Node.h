@@ -125,6 +125,13 @@ public:
         return found;
     }
 
+    // A touch that lasts, told to the live components in order. Once the classes of all its components have shown that they leave
+    // the hook empty, the node is not told again until a component is added.
+    void TellStay(Collider& other);
+    void TellStay(const Collision& collision);
+    /// Whether telling it of a lasting touch, of triggers or else of collisions, may reach a hook.
+    bool HearsStay(bool ofTriggers) const { return !(_deafTo & (ofTriggers ? Component::IdleInTriggerStay : Component::IdleInCollisionStay)); }
+
     // Tweens that die with the node; include Tween.h to use them. Angles are Euler degrees.
     Tween TweenPosition(Vec3 to, float seconds);
     Tween TweenLocalPosition(Vec3 to, float seconds);
@@ -157,6 +164,8 @@ private:
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& changed);
     void MarkMoved();
+    template <class TContact>
+    void TellStay(void (Component::*hook)(TContact&), uint8_t idle, TContact& contact);
 
     template <class T>
     void Collect(std::vector<T*>& found, bool includeInactive) const {
@@ -187,6 +196,7 @@ private:
     mutable Quat _rotation = NoRotation;
     mutable bool _moved = true;  ///< the two above are stale, here and all the way down
     mutable std::uint32_t _poseVersion = 0;
+    std::uint8_t _deafTo = 0;  ///< the stay hooks that all its components leave empty
 };
 
 template <class T>

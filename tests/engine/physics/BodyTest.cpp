@@ -89,6 +89,20 @@ TEST_F(BodyTest, ContactsAreReportedToBothSidesAlsoAtRest) {
     EXPECT_LT(crate.Position().y, -3);
 }
 
+// Until then nothing on either node has a stay hook, so the touch has gone unreported for a while.
+TEST_F(BodyTest, AListenerAddedToATouchAtRestHearsItStay) {
+    Collider& floor = Floor();
+    Body& crate = Crate({0, 0.6f, 0});
+    Seconds(2);
+    ASSERT_TRUE(crate.IsSleeping());
+    auto& above = crate.GetNode().Add<Listener>();
+    auto& below = floor.GetNode().Add<Listener>();
+    Seconds(1);
+    EXPECT_NEAR(above.Stays, 50, 1);
+    EXPECT_NEAR(below.Stays, 50, 1);
+    EXPECT_EQ(above.Enters, 0);
+}
+
 TEST_F(BodyTest, EachColliderEntersATriggerButACoinPaysOnce) {
     Body& car = Floating({0, 0, -5});
     for (const float y : {1.f, 2.f}) Box({0, y, -5}, Vec3(1), &car.GetNode());

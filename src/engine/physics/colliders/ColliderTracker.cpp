@@ -38,6 +38,10 @@ void ColliderTracker::Update() {
     if (!_shape) return;
     _shape->Disturbed |= std::exchange(_shape->Layer, node.Layer()) != node.Layer();
     _shape->Material = Source.Material;
+    const Node* carrierNode = _body && &_body->GetNode() != &node ? &_body->GetNode() : nullptr;
+    const auto hears = [&](bool ofTriggers) { return node.HearsStay(ofTriggers) || (carrierNode && carrierNode->HearsStay(ofTriggers)); };
+    _shape->HeardInTriggerStay = hears(true);
+    _shape->HeardInCollisionStay = hears(false);
 }
 
 void ColliderTracker::Rebuild(Vec3 scale) {

@@ -15,7 +15,8 @@ void Tell(const TouchReport& report, const ShapeOrigin& own, const ShapeOrigin& 
     Node& otherNode = other.Carrier ? other.Carrier->GetNode() : other.Source->GetNode();
     const Collision collision{*own.Source, *other.Source, other.Carrier.Get(), otherNode, contacts};
     const auto phase = static_cast<std::size_t>(report.Phase);
-    const auto tell = [&](const Node& node) {
+    const auto tell = [&](Node& node) {
+        if (report.Phase == TouchPhase::Stay) return report.IsTrigger ? node.TellStay(*other.Source) : node.TellStay(collision);
         // Counted, because a hook may add components.
         for (std::size_t index = 0; index < node.Components().size(); ++index) {
             Component& component = *node.Components()[index];
@@ -23,7 +24,7 @@ void Tell(const TouchReport& report, const ShapeOrigin& own, const ShapeOrigin& 
             report.IsTrigger ? (component.*TriggerHooks[phase])(*other.Source) : (component.*CollisionHooks[phase])(collision);
         }
     };
-    const Node& node = own.Source->GetNode();
+    Node& node = own.Source->GetNode();
     tell(node);
     if (own.Carrier && &own.Carrier->GetNode() != &node) tell(own.Carrier->GetNode());
 }

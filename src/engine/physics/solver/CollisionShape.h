@@ -32,6 +32,10 @@ public:
     int Layer = 0;
     PhysicsMaterial Material;
     bool Disturbed = true;  ///< changed from outside since the last step, so its pairs have to be looked at again
+    /// Whether a lasting touch of triggers, or of collisions, may reach a hook; if neither shape's does, it is not reported.
+    bool HeardInTriggerStay = true, HeardInCollisionStay = true;
+
+    bool IsHeardInStay(bool ofTriggers) const { return ofTriggers ? HeardInTriggerStay : HeardInCollisionStay; }
 
     void SetGeometry(const Geometry& geometry);
     /// `pose` is in the carrier's space, or in the world for scenery.

@@ -51,7 +51,8 @@ bool Disturbs(const CollisionShape& shape) { return shape.Disturbed || (shape.Ca
 
 bool IsAstir(const CollisionShape& shape) { return shape.Disturbed || (shape.Carrier && shape.Carrier->Owner->IsMoving()); }
 
-void ShapePairs::WakeDisturbed() {
+void ShapePairs::WakeDisturbed(std::span<CollisionShape* const> shapes) {
+    if (std::ranges::none_of(shapes, [](const CollisionShape* shape) { return Disturbs(*shape); })) return;
     for (const auto& [key, pair] : _pairs)
         if (Disturbs(*pair.First) || Disturbs(*pair.Second)) WakeBodies(pair);
 }
@@ -109,9 +110,12 @@ void ShapePairs::Report(TouchReports& into) {
         ShapePair& pair = entry->second;
         const bool touching = IsAstir(*pair.First) || IsAstir(*pair.Second) ? pair.Touching : pair.WasTouching;
         if (touching) {
-            into.Reports.push_back({pair.WasTouching ? TouchPhase::Stay : TouchPhase::Enter, pair.IsTrigger(), pair.First->Origin,
-                                    pair.Second->Origin, into.Contacts.size(), pair.Contacts.size()});
-            into.Contacts.insert(into.Contacts.end(), pair.Contacts.begin(), pair.Contacts.end());
+            const bool trigger = pair.IsTrigger();
+            if (!pair.WasTouching || pair.First->IsHeardInStay(trigger) || pair.Second->IsHeardInStay(trigger)) {
+                into.Reports.push_back({pair.WasTouching ? TouchPhase::Stay : TouchPhase::Enter, trigger, pair.First->Origin,
+                                        pair.Second->Origin, into.Contacts.size(), pair.Contacts.size()});
+                into.Contacts.insert(into.Contacts.end(), pair.Contacts.begin(), pair.Contacts.end());
+            }
             pair.WasTouching = true;
             pair.Touching = pair.Near = false;
             ++entry;

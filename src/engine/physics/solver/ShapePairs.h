@@ -46,7 +46,7 @@ public:
     using Filter = std::function<bool(const CollisionShape&, const CollisionShape&)>;
 
     /// Wakes the bodies that rest on something that has moved or changed.
-    void WakeDisturbed();
+    void WakeDisturbed(std::span<CollisionShape* const> shapes);
     /// May be called again within a step, after more bodies have woken.
     void FindNear(std::span<CollisionShape* const> shapes, float step, const Filter& mayMeet);
     std::span<ShapePair* const> Near() const { return _near; }

@@ -143,7 +143,7 @@ void Solver::Step(float step, const Vec3& gravity, TouchReports& reports) {
         shape->MeasureDrift(step);
         if (shape->Drift() != Vec3(0)) drifting.push_back(shape);
     }
-    _pairs.WakeDisturbed();
+    _pairs.WakeDisturbed(_shapes);
     WakeIslands();
     for (const auto& weld : _welds) weld->BeginStep(step, gravity);
     _pairs.FindNear(_shapes, step, _mayMeet);
