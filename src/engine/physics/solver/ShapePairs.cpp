@@ -45,7 +45,10 @@ void WakeBodies(const ShapePair& pair) {
     if (pair.Second->Carrier) pair.Second->Carrier->Wake();
 }
 
-bool Disturbs(const CollisionShape& shape) { return shape.Disturbed || (shape.Carrier && shape.Carrier->Target); }
+/// Whether what rests on it has to wake. A trigger holds nothing up; a spinning coin moves every step.
+bool Disturbs(const CollisionShape& shape) {
+    return !shape.IsTrigger && (shape.Disturbed || (shape.Carrier && shape.Carrier->Target));
+}
 
 }  // namespace
 

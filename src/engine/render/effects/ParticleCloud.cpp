@@ -98,7 +98,8 @@ void ParticleCloud::Start() {
 void ParticleCloud::Step(float seconds, const Mat4& emitter) {
     const float kept = std::exp(-Settings.Drag * seconds);
     const Vec3 fall = Settings.Gravity * seconds;
-    // One pass moves the living and closes up over the dead.
+    // One pass moves the living and closes up over the dead. A particle that has not to move is not copied onto itself: read
+    // back straight after its fields were written, the copy would stall the processor.
     auto alive = _particles.begin();
     for (Particle& particle : _particles) {
         particle.Age += seconds;
@@ -106,7 +107,8 @@ void ParticleCloud::Step(float seconds, const Mat4& emitter) {
         particle.Velocity = particle.Velocity * kept + fall;
         particle.Position += particle.Velocity * seconds;
         particle.Angle += particle.Spin * seconds;
-        *alive++ = particle;
+        if (&*alive != &particle) *alive = particle;
+        ++alive;
     }
     _particles.erase(alive, _particles.end());
     if (!_emitting) return;
