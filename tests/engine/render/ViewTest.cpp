@@ -78,7 +78,7 @@ TEST_F(ViewTest, ABlendedBodyIsBakedAtTheDetailOfItsSizeOnScreen) {
     ASSERT_EQ(queue.Batches().size(), 2u);
     const Mesh &near = *queue.Batches().front().Shared.Geometry, &far = *queue.Batches().back().Shared.Geometry;
     EXPECT_GT(near.Indices.size(), 2 * far.Indices.size());
-    for (const Mesh* mesh : {&near, &far}) EXPECT_NEAR(mesh->LocalBounds().Size().x, 3, 0.05f);
+    for (const Mesh* mesh : {&near, &far}) EXPECT_NEAR(mesh->LocalBounds().Size().x, 3, 0.2f);  // half way between 2 and 4, less what facets cut off
 }
 
 TEST(WindowTest, OnlyAWindowWiderThanATabletOrNarrowerThanAPhoneIsLetterboxed) {

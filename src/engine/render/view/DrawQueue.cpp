@@ -10,7 +10,7 @@
 namespace rt {
 namespace {
 
-constexpr float PictureTolerance = 1.0f;  ///< pixels
+constexpr float PictureTolerance = 1.5f;  ///< pixels
 constexpr float ShadowTolerance = 1.8f;   ///< texels; less than the offset that keeps a surface out of its own shadow
 
 constexpr Pixel EnemyIndigo{0x5C, 0x7C, 0xFA, 0xFF};
