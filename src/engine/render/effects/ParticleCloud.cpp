@@ -98,8 +98,8 @@ void ParticleCloud::Start() {
 void ParticleCloud::Step(float seconds, const Mat4& emitter) {
     const float kept = std::exp(-Settings.Drag * seconds);
     const Vec3 fall = Settings.Gravity * seconds;
-    // One pass moves the living and closes up over the dead. A particle that has not to move is not copied onto itself: read
-    // back straight after its fields were written, the copy would stall the processor.
+    // One pass moves the living and closes up over the dead. One that keeps its place is not copied onto itself: read back
+    // straight after its fields were written, it would stall the processor.
     auto alive = _particles.begin();
     for (Particle& particle : _particles) {
         particle.Age += seconds;
