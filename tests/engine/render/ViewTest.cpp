@@ -78,7 +78,9 @@ TEST_F(ViewTest, ABlendedBodyIsBakedAtTheDetailOfItsSizeOnScreen) {
     ASSERT_EQ(queue.Batches().size(), 2u);
     const Mesh &near = *queue.Batches().front().Shared.Geometry, &far = *queue.Batches().back().Shared.Geometry;
     EXPECT_GT(near.Indices.size(), 2 * far.Indices.size());
-    for (const Mesh* mesh : {&near, &far}) EXPECT_NEAR(mesh->LocalBounds().Size().x, 3, 0.2f);  // half way between 2 and 4, less what facets cut off
+    // Half way between 2 and 4, less what facets cut off: a pixel and a half on screen, which is more for the far one.
+    EXPECT_NEAR(near.LocalBounds().Size().x, 3, 0.05f);
+    EXPECT_NEAR(far.LocalBounds().Size().x, 3, 0.2f);
 }
 
 TEST(WindowTest, OnlyAWindowWiderThanATabletOrNarrowerThanAPhoneIsLetterboxed) {
