@@ -72,7 +72,7 @@ void World::Step(float realSeconds) {
 void World::Enlist(Component& component) {
     _components.push_back(&component);
     _unstarted.push_back(&component);
-    for (Update* update : {&_fixedUpdate, &_update, &_lateUpdate}) update->Callees.push_back(&component);
+    for (Update* update : Updates()) update->Callees.push_back(&component);
 }
 
 // The loops below count, because a hook may create components.
@@ -125,7 +125,7 @@ void World::DestroyDoomed() {
         const auto ended = [](const Component* component) { return component->_ended; };
         std::erase_if(_components, ended);
         std::erase_if(_unstarted, ended);
-        for (Update* update : {&_fixedUpdate, &_update, &_lateUpdate}) std::erase_if(update->Callees, ended);
+        for (Update* update : Updates()) std::erase_if(update->Callees, ended);
         const auto release = [](auto& owners, const auto* object) {
             const auto slot = std::ranges::find_if(owners, [&](const auto& owner) { return owner.get() == object; });
             const auto last = std::move(*slot);

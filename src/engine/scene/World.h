@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <set>
@@ -83,6 +84,7 @@ private:
         std::vector<Component*> Callees;
     };
     void Tick(Update& update);
+    std::array<Update*, 3> Updates() { return {&_fixedUpdate, &_update, &_lateUpdate}; }
     void Notify(const std::function<void(Component&)>& hook);
     void DestroyDoomed();
 
