@@ -15,7 +15,7 @@ constexpr double OverRelaxation = 1.3;
 constexpr double MaxSeparationSpeed = 3;  ///< units per second at which overlapping shapes are pushed apart
 constexpr double RestingOverlap = 0.001;  ///< units; keeps a resting contact from flickering
 
-constexpr int LeastSubsteps = 4;
+constexpr int LeastSubsteps = 3;
 constexpr int MostSubsteps = 12;
 constexpr float MaxSubstepTravel = 0.25f;  ///< units; stands in for continuous collision detection
 constexpr float SleepDelay = 0.5f;         ///< seconds
