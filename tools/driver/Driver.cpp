@@ -110,7 +110,14 @@ void Driver::Drag(Command& command, Reply& reply) {
     PointOf(destination);  // a bad one fails before anything is picked up
     Command move(destination);
     Press(press, reply);
-    Move(move, reply);
+    try {
+        Move(move, reply);
+    } catch (const Failure&) {
+        // What it was dragged to can leave the screen while the finger is down; the finger is lifted all the same.
+        Command lift("");
+        Release(lift, reply);
+        throw;
+    }
     Release(move, reply);
 }
 
