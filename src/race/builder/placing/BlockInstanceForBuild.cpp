@@ -80,9 +80,13 @@ void BlockInstanceFloatForBuild::Place() {
         RecycleEntity = true;
         return;
     }
-    Entity()->SetTouchable(true);
-    placeResult = BlockPlacer::Instance().InstallBlock(*block, true);
+    InternalPlace(*block);
     Complete = true;
+}
+
+void BlockInstanceFloatForBuild::InternalPlace(Block& block) {
+    Entity()->SetTouchable(true);
+    placeResult = BlockPlacer::Instance().InstallBlock(block, true);
 }
 
 void BlockInstanceForGuideBuild::OnBlockEntityShow(BlockBuildUseEntity& entity) {

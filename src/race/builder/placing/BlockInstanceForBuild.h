@@ -61,6 +61,7 @@ public:
 
 private:
     void OnBlockEntityShow(BlockBuildUseEntity& entity) override;
+    void InternalPlace(Block& block);
 };
 
 /// The tutorial's pulsing ghost of the block that the player is to place.

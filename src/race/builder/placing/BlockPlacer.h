@@ -9,16 +9,19 @@
 
 namespace rt::VyRace {
 
+/// Passes the current and the largest load.
+using BlockPlacerPlaceHandler = Signal<int, int>;
+
 /// The rules of the builder: which blocks stand on the board, which of them are joined to the body, and what may be added.
 class BlockPlacer : public SceneSingleton<BlockPlacer> {
 public:
-    /// All four pass the current and the largest load. This one is raised after every change of the board.
-    Signal<int, int> BlockPlacerPlaceEvent;
+    /// Raised after every change of the board.
+    BlockPlacerPlaceHandler BlockPlacerPlaceEvent;
     /// A block was refused because the body could not carry it.
-    Signal<int, int> BlockPlacerOutOfCountEvent;
+    BlockPlacerPlaceHandler BlockPlacerOutOfCountEvent;
     /// No rule raises these two: a surplus item replaces the earlier one instead.
-    Signal<int, int> BlockPlacerOutOfMaxItem;
-    Signal<int, int> BlockPlacerOutOfMaxItemInSame;
+    BlockPlacerPlaceHandler BlockPlacerOutOfMaxItem;
+    BlockPlacerPlaceHandler BlockPlacerOutOfMaxItemInSame;
 
     /// Puts a dropped block into the cells under it, in place of whatever is in its way. False when the tutorial, the board's
     /// edge or the load forbids it; the caller then removes the block. What it displaced is gone even so.
