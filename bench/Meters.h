@@ -38,9 +38,12 @@ struct Usage {
     /// Of the calling thread alone.
     static double ThreadMilliseconds();
     static double PeakMegabytes();
+    /// How much of the time since the start, on the processors that this process may use, a virtual machine's host kept for
+    /// others. It is 0 where the system does not count it.
+    static double StolenPercent();
 };
 
-/// Prints one line of the table, with the machine's load beside it.
+/// Prints one line of the table, with the machine's load, and the share of time that its host took, beside it.
 void Report(std::string_view figure, std::string_view measured, std::string_view goal = "");
 
 }  // namespace rt::bench
