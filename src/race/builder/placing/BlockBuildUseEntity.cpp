@@ -16,6 +16,10 @@ void BlockBuildUseEntity::OnInit() {
     RaceDefaultEntityLogic::OnInit();
     _meshColor = &GetNode().GetOrAdd<BlockMeshColor>();
     _skinChanger = &GetNode().GetOrAdd<GeneralBlockSkinChanger>();
+    InitBlockTouchMover();
+}
+
+void BlockBuildUseEntity::InitBlockTouchMover() {
     _touchMover = &GetNode().GetOrAdd<BlockTouchMover>();
     _touchMover->Delegate = this;
 }

@@ -32,6 +32,8 @@ private:
     void OnMoveDone() override;
 
     void InitBlock(const std::shared_ptr<BlockSo>& config);
+    /// Has the entity's touch mover report its drags here.
+    void InitBlockTouchMover();
 
     Handle<Block> _block;
     Handle<BlockTouchMover> _touchMover;
