@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <cstdio>
@@ -44,8 +45,10 @@ double StolenSeconds() {
     std::ifstream stat("/proc/stat");
     double ticks = 0;
     for (std::string line; std::getline(stat, line);) {
+        // "cpu" alone begins the line of all processors together.
         int cpu = -1, read = 0;
-        if (std::sscanf(line.c_str(), "cpu%d%n", &cpu, &read) != 1 || cpu < 0 || cpu >= CPU_SETSIZE || !CPU_ISSET(cpu, &allowed)) continue;
+        if (!line.starts_with("cpu") || line.size() < 4 || !std::isdigit(static_cast<unsigned char>(line[3]))) continue;
+        if (std::sscanf(line.c_str(), "cpu%d%n", &cpu, &read) != 1 || cpu >= CPU_SETSIZE || !CPU_ISSET(cpu, &allowed)) continue;
         std::istringstream columns(line.substr(size_t(read)));
         double value = 0;
         for (int column = 1; column <= StealColumn && columns >> value; ++column)
