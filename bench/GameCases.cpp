@@ -148,19 +148,27 @@ void MeasureMemory() {
     game.DrawEvery = SampleEvery;
     game.Play({"until form 104", "until splash false"});
 
+    // The races and fights draw every frame, as in play. Drawn only now and then, a fight's frames reached peaks that
+    // varied by some 8 MB from run to run; drawn one after another, the rasteriser's memory settles within a second.
+    // Loading and the way to the start line are sampled, to keep the case short.
+    const auto drawnAsPlayed = [&](auto&& play) {
+        game.DrawEvery = 1;
+        play();
+        game.DrawEvery = SampleEvery;
+    };
     int level = FirstLevelWithOwnCar;
     const auto play = [&](int levels, int switches) {
         for (int race = 0; race < levels; ++race) {
             LoadLevel(game, level++);
             GoToStartLine(game);
-            Race(game, Briefly);
+            drawnAsPlayed([&] { Race(game, Briefly); });
             game.TakeTimes();
         }
         LoadLevel(game, level);
         for (int done = 0; done < switches; done += 2) {
             SwitchMode(game, GameContentTypeEnum::Combat);
             EnterArena(game);
-            Fight(game, Briefly);
+            drawnAsPlayed([&] { Fight(game, Briefly); });
             game.Play({"tap 2002/ResetButton"});
             AwaitBuildScreen(game);
             SwitchMode(game, GameContentTypeEnum::Race);
