@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <numeric>
+
 #include "Cases.h"
 #include "TimedGame.h"
 #include "race/flow/GameFsm.h"
@@ -16,6 +18,7 @@ constexpr int RaceLevels = 16, BusiestFight = 12;
 constexpr int FirstLevelWithOwnCar = RaceLevels + 1;  ///< the campaign's second round, since the first begins with given cars
 constexpr float LongestRace = 20, LongestFight = 12;  ///< seconds, after which the rest is left unplayed
 constexpr int SampleEvery = 90;                       ///< frames
+constexpr size_t HeaviestDrawn = 3;                   ///< levels whose every frame is timed
 constexpr size_t PictureFrame = 240;                  ///< of the measured ones: well into a race or a fight
 
 void ReportFrames(std::string_view where, const FrameTimes& times) {
@@ -83,7 +86,7 @@ void MeasureBuildScreen(const std::filesystem::path& picture) {
     ReportFrames("build screen", game.TakeTimes());
 }
 
-int MeasureCampaign(int only) {
+std::vector<int> MeasureCampaign(int only) {
     TimedGame game(Veteran{});
     game.Play({"until form 104", "until splash false"});
     Series loading, logic, drawing;
@@ -113,7 +116,13 @@ int MeasureCampaign(int only) {
     Report("a race through the driver, not drawn",
            fmt::format("median {:.0f} times, level {} {:.0f} times", speed(logic.Median()), worst(logic), speed(logic.Longest())),
            "30 times real time");
-    return worst(drawing);
+    if (only != 0) return {};
+    // Sampled frames rank the levels only roughly: those close to the top of them swap places from run to run.
+    std::vector<int> heaviest(RaceLevels);
+    std::iota(heaviest.begin(), heaviest.end(), 1);
+    std::ranges::sort(heaviest, std::greater{}, [&](int level) { return drawing.Values[size_t(level - 1)]; });
+    heaviest.resize(HeaviestDrawn);
+    return heaviest;
 }
 
 void MeasureRace(int level, const std::filesystem::path& picture) {

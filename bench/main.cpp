@@ -43,11 +43,10 @@ int main(int argc, char** argv) try {
     commandLine.add_subcommand("start", "The very first start")->callback(MeasureStart);
     commandLine.add_subcommand("build", "Frames of the build screen")->callback([&] { MeasureBuildScreen(picture); });
     int onlyLevel = 0;
-    auto* campaign = commandLine.add_subcommand("campaign", "Loading and logic in every level, then frames of the heaviest");
+    auto* campaign = commandLine.add_subcommand("campaign", "Loading and logic in every level, then frames of the three heaviest");
     campaign->add_option("--level", onlyLevel, "Plays only this level of the campaign, and draws no frames of it afterwards");
     campaign->callback([&] {
-        const int heaviest = MeasureCampaign(onlyLevel);
-        if (onlyLevel == 0) RunAlone({"race", std::to_string(heaviest)});
+        for (const int heaviest : MeasureCampaign(onlyLevel)) RunAlone({"race", std::to_string(heaviest)});
     });
     commandLine.add_subcommand("race", "Frames of one level")
         ->callback([&] { MeasureRace(level, picture); })
