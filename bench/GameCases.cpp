@@ -157,8 +157,7 @@ void MeasureMemory() {
     game.DrawEvery = SampleEvery;
     game.Play({"until form 104", "until splash false"});
 
-    // The races and fights draw every frame, as in play. Drawn only now and then, a fight's frames reached peaks that
-    // varied by some 8 MB from run to run; drawn one after another, the rasteriser's memory settles within a second.
+    // The races and fights draw every frame, as in play, which holds some 8 MB more than frames drawn now and then.
     // Loading and the way to the start line are sampled, to keep the case short.
     const auto drawnAsPlayed = [&](auto&& play) {
         game.DrawEvery = 1;
