@@ -1,6 +1,8 @@
 #include "RaceTest.h"
 #include "engine/core/runtime/Screen.h"
+#include "engine/physics/world/Physics.h"
 #include "engine/render/components/Camera.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "race/builder/car/CarBuilderEntity.h"
@@ -13,6 +15,7 @@ namespace rt::VyRace {
 namespace {
 
 constexpr BlackAssemblySetting Wing{4, 2, 4004};
+constexpr float CarReach = 2;  ///< units from a car's body to the far side of its blocks
 
 struct Ending {
     int Level;
@@ -58,6 +61,25 @@ struct Finish : RaceTest, testing::WithParamInterface<Ending> {
     static Vec3 Wheels(const PlayerDataInGame& racer) {
         return Camera::Main()->WorldToScreenPoint(racer.Entity->GetCarBodyTransform().Position() - Vec3(0, 0.6f, 0));
     }
+
+    /// How far short of a car's body the first thing drawn that the camera sees in its direction lies: 0 where nothing
+    /// stands in front of it, and less than the car's size where the car itself is what is seen.
+    static float HiddenBy(const PlayerDataInGame& racer) {
+        const Vec3 body = racer.Entity->GetCarBodyTransform().Position();
+        const Camera& camera = *Camera::Main();
+        const Ray ray = camera.ScreenPointToRay(Vec2(camera.WorldToScreenPoint(body)));
+        const float distance = glm::distance(ray.Origin, body);
+        constexpr float Past = 0.01f;  // units beyond an unseen collider, such as a wall that keeps cars in
+        for (float travelled = 0; travelled < distance;) {
+            const auto hit = Physics::Raycast(ray.Origin + travelled * ray.Direction, ray.Direction, distance - travelled,
+                                              LayerMask::All, Physics::Triggers::Ignore);
+            if (!hit) break;
+            travelled += hit->Distance;
+            if (hit->HitCollider->GetNode().Get<MeshRenderer>()) return distance - travelled;
+            travelled += Past;
+        }
+        return 0;
+    }
 };
 
 TEST_P(Finish, TheFacesOverTheCarsNeitherCoverEachOtherNorHideBehindTheTitle) {
@@ -78,7 +100,7 @@ TEST_P(Finish, TheFacesOverTheCarsNeitherCoverEachOtherNorHideBehindTheTitle) {
     EXPECT_GT(together, 10);
 }
 
-TEST_P(Finish, BothCarsStandInViewAboveTheReward) {
+TEST_P(Finish, BothCarsStandInPlainViewAboveTheReward) {
     Play({"until shown 102/VideoButton", "wait 0.5"});
     float top = 0;
     for (const char* panel : {"BarPanel", "ClaimPanel"}) {
@@ -88,10 +110,12 @@ TEST_P(Finish, BothCarsStandInViewAboveTheReward) {
     ASSERT_GT(top, 0);
     const GameProgressMgr& race = GameProgressMgr::Instance();
     for (const auto& racer : {race.PlayerDataInGame, race.AiDataInGames().front()}) {
+        const char* who = racer == race.PlayerDataInGame ? "player" : "rival";
         const Vec3 wheels = Wheels(*racer);
-        EXPECT_GT(wheels.y, top) << (racer == race.PlayerDataInGame ? "player" : "rival");
-        EXPECT_GT(wheels.x, 0);
-        EXPECT_LT(wheels.x, Screen::Width());
+        EXPECT_GT(wheels.y, top) << who;
+        EXPECT_GT(wheels.x, 0) << who;
+        EXPECT_LT(wheels.x, Screen::Width()) << who;
+        EXPECT_LT(HiddenBy(*racer), CarReach) << who << " behind something";
     }
 }
 
