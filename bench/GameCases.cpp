@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <numeric>
-
 #include "Cases.h"
 #include "TimedGame.h"
 #include "race/flow/GameFsm.h"
@@ -14,11 +12,10 @@ namespace {
 
 using Veteran = TimedGame::Veteran;
 
-constexpr int RaceLevels = 16, BusiestFight = 12;
+constexpr int BusiestFight = 12;
 constexpr int FirstLevelWithOwnCar = RaceLevels + 1;  ///< the campaign's second round, since the first begins with given cars
 constexpr float LongestRace = 20, LongestFight = 12;  ///< seconds, after which the rest is left unplayed
 constexpr int SampleEvery = 90;                       ///< frames
-constexpr size_t HeaviestDrawn = 3;                   ///< levels whose every frame is timed
 constexpr size_t PictureFrame = 240;                  ///< of the measured ones: well into a race or a fight
 
 void ReportFrames(std::string_view where, const FrameTimes& times) {
@@ -86,10 +83,10 @@ void MeasureBuildScreen(const std::filesystem::path& picture) {
     ReportFrames("build screen", game.TakeTimes());
 }
 
-std::vector<int> MeasureCampaign(int only) {
+void MeasureCampaign(int only) {
     TimedGame game(Veteran{});
     game.Play({"until form 104", "until splash false"});
-    Series loading, logic, drawing;
+    Series loading, logic;
     for (int level = 0; level < RaceLevels; ++level) {
         if (only != 0 && level + 1 != only) continue;
         game.DrawEvery = 1;
@@ -97,13 +94,11 @@ std::vector<int> MeasureCampaign(int only) {
         LoadLevel(game, FirstLevelWithOwnCar + level);
         loading.Values.push_back(game.TakeTimes().PacedMilliseconds());
 
-        game.DrawEvery = SampleEvery;
+        game.DrawEvery = 0;
         GoToStartLine(game);
         game.TakeTimes();
         Race(game, LongestRace);
-        const FrameTimes race = game.TakeTimes();
-        logic.Values.push_back(race.Logic.Mean());
-        drawing.Values.push_back(race.Processor.Median());
+        logic.Values.push_back(game.TakeTimes().Logic.Mean());
     }
     const auto worst = [&](const Series& levels) {
         return only != 0 ? only : 1 + int(std::ranges::max_element(levels.Values) - levels.Values.begin());
@@ -116,13 +111,6 @@ std::vector<int> MeasureCampaign(int only) {
     Report("a race through the driver, not drawn",
            fmt::format("median {:.0f} times, level {} {:.0f} times", speed(logic.Median()), worst(logic), speed(logic.Longest())),
            "30 times real time");
-    if (only != 0) return {};
-    // Sampled frames rank the levels only roughly: those close to the top of them swap places from run to run.
-    std::vector<int> heaviest(RaceLevels);
-    std::iota(heaviest.begin(), heaviest.end(), 1);
-    std::ranges::sort(heaviest, std::greater{}, [&](int level) { return drawing.Values[size_t(level - 1)]; });
-    heaviest.resize(HeaviestDrawn);
-    return heaviest;
 }
 
 void MeasureRace(int level, const std::filesystem::path& picture) {

@@ -43,10 +43,13 @@ int main(int argc, char** argv) try {
     commandLine.add_subcommand("start", "The very first start")->callback(MeasureStart);
     commandLine.add_subcommand("build", "Frames of the build screen")->callback([&] { MeasureBuildScreen(picture); });
     int onlyLevel = 0;
-    auto* campaign = commandLine.add_subcommand("campaign", "Loading and logic in every level, then frames of the three heaviest");
+    auto* campaign = commandLine.add_subcommand("campaign", "Loading and logic in every level, then the frames of each");
     campaign->add_option("--level", onlyLevel, "Plays only this level of the campaign, and draws no frames of it afterwards");
     campaign->callback([&] {
-        for (const int heaviest : MeasureCampaign(onlyLevel)) RunAlone({"race", std::to_string(heaviest)});
+        MeasureCampaign(onlyLevel);
+        // The levels lie close together, and no short look at them told which one costs most to draw.
+        if (onlyLevel == 0)
+            for (int each = 1; each <= RaceLevels; ++each) RunAlone({"race", std::to_string(each)});
     });
     commandLine.add_subcommand("race", "Frames of one level")
         ->callback([&] { MeasureRace(level, picture); })
