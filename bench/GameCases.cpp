@@ -87,6 +87,7 @@ void MeasureCampaign(int only) {
     TimedGame game(Veteran{});
     game.Play({"until form 104", "until splash false"});
     Series loading, logic;
+    std::vector<FrameTimes> races;
     for (int level = 0; level < RaceLevels; ++level) {
         if (only != 0 && level + 1 != only) continue;
         game.DrawEvery = 1;
@@ -98,7 +99,8 @@ void MeasureCampaign(int only) {
         GoToStartLine(game);
         game.TakeTimes();
         Race(game, LongestRace);
-        logic.Values.push_back(game.TakeTimes().Logic.Mean());
+        races.push_back(game.TakeTimes());
+        logic.Values.push_back(races.back().Logic.Mean());
     }
     const auto worst = [&](const Series& levels) {
         return only != 0 ? only : 1 + int(std::ranges::max_element(levels.Values) - levels.Values.begin());
@@ -111,6 +113,11 @@ void MeasureCampaign(int only) {
     Report("a race through the driver, not drawn",
            fmt::format("median {:.0f} times, level {} {:.0f} times", speed(logic.Median()), worst(logic), speed(logic.Longest())),
            "30 times real time");
+    const FrameTimes& slowest = races[std::ranges::max_element(logic.Values) - logic.Values.begin()];
+    const auto perFrame = [&](std::uint64_t sum) { return static_cast<double>(sum) / static_cast<double>(slowest.Logic.Values.size()); };
+    Report(fmt::format("  the solver's work a frame in level {}", worst(logic)),
+           fmt::format("{:.2f} substeps, {:.0f} moving bodies, {:.0f} contacts", perFrame(slowest.Work.Substeps),
+                       perFrame(slowest.Work.MovingBodies), perFrame(slowest.Work.Contacts)));
 }
 
 void MeasureRace(int level, const std::filesystem::path& picture) {

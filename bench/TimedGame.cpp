@@ -78,6 +78,8 @@ bool TimedGame::Await(std::string_view condition, float seconds) {
 }
 
 FrameTimes TimedGame::TakeTimes() {
+    const PhysicsWork now = Physics::Work();
+    _times.Work = now - std::exchange(_workBefore, now);
     RestartClocks();
     return std::exchange(_times, {});
 }

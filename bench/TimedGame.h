@@ -7,6 +7,7 @@
 #include "Meters.h"
 #include "driver/Driver.h"
 #include "engine/core/files/TemporaryFolder.h"
+#include "engine/physics/world/Physics.h"
 #include "engine/render/output/Offscreen.h"
 #include "shell/GameMode.h"
 
@@ -19,6 +20,7 @@ struct FrameTimes {
     Series Processor;  ///< the whole of each drawn frame, in processor time
     Series Drawing;    ///< of each drawn frame, in processor time of the game's thread, which feeds the rasteriser
     Series DrawCalls, Triangles;
+    PhysicsWork Work;
 
     /// How long they would have lasted in the window, where no frame is shorter than the frame rate allows.
     double PacedMilliseconds() const;
@@ -68,6 +70,7 @@ private:
     double _processorAtFrameStart = 0, _threadAtFrameStart = 0;
     std::optional<double> _drawMilliseconds;  ///< of the game's thread in this frame, if it was drawn
     size_t _heapAtFrameStart = 0;
+    PhysicsWork _workBefore;  ///< at the last `TakeTimes`
     std::filesystem::path _pictureFile;
     size_t _pictureFrame = 0;
 };

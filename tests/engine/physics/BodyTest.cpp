@@ -89,6 +89,31 @@ TEST_F(BodyTest, ContactsAreReportedToBothSidesAlsoAtRest) {
     EXPECT_LT(crate.Position().y, -3);
 }
 
+// The benchmark tells a change in the work from a slower machine by these counts.
+TEST_F(BodyTest, WorkCountsWhatMovesAndTouchesInEachSubstep) {
+    Floor();
+    Body& crate = Crate({0, 3, 0});
+    const auto during = [this](float seconds) {
+        const PhysicsWork before = Physics::Work();
+        Seconds(seconds);
+        return Physics::Work() - before;
+    };
+    const PhysicsWork falling = during(0.3f);
+    EXPECT_GE(falling.Substeps, 3u * 15);
+    EXPECT_EQ(falling.MovingBodies, falling.Substeps);
+    EXPECT_EQ(falling.Contacts, 0u);
+
+    const PhysicsWork landing = during(2);
+    ASSERT_TRUE(crate.IsSleeping());
+    EXPECT_GE(landing.Contacts, 4u);
+    EXPECT_LT(landing.MovingBodies, landing.Substeps);
+
+    const PhysicsWork resting = during(1);
+    EXPECT_GE(resting.Substeps, 3u * 50);
+    EXPECT_EQ(resting.MovingBodies, 0u);
+    EXPECT_EQ(resting.Contacts, 0u);
+}
+
 // Until then nothing on either node has a stay hook, so the touch has gone unreported for a while.
 TEST_F(BodyTest, AListenerAddedToATouchAtRestHearsItStay) {
     Collider& floor = Floor();

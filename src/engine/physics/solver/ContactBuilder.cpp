@@ -148,13 +148,16 @@ dContact ContactBuilder::Describe(const Hit& hit) {
     return contact;
 }
 
-void ContactBuilder::CreateJoints(dWorldID world) {
+int ContactBuilder::CreateJoints(dWorldID world) {
     Clear();
+    int created = 0;
     for (const Hit& hit : _hits) {
         if (IsSeam(hit)) continue;
         const dContact contact = Describe(hit);
         dJointAttach(dJointCreateContact(world, _joints.get(), &contact), BodyOf(*hit.Shape), BodyOf(*hit.Other));
+        ++created;
     }
+    return created;
 }
 
 }  // namespace rt

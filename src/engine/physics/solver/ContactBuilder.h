@@ -13,8 +13,8 @@ class ContactBuilder {
 public:
     /// Tests the pairs and records which touch. Returns whether that woke a body.
     bool Collide(std::span<ShapePair* const> pairs);
-    /// Makes joints of what `Collide` found, in place of the last substep's.
-    void CreateJoints(dWorldID world);
+    /// Makes joints of what `Collide` found, in place of the last substep's, and says how many.
+    int CreateJoints(dWorldID world);
     void Clear() { dJointGroupEmpty(_joints.get()); }
 
 private:

@@ -156,10 +156,14 @@ void Solver::Step(float step, const Vec3& gravity, TouchReports& reports) {
     for (int left = substeps; left > 0; --left) {
         for (CollisionShape* shape : drifting) shape->Rewind(left * substep);
         while (_contacts.Collide(_pairs.Near())) StartAwakeWelds(step, gravity);
-        _contacts.CreateJoints(_world.get());
+        _work.Contacts += _contacts.CreateJoints(_world.get());
         for (const auto& weld : _welds)
-            if (weld->IsMoving()) weld->ApplyLoad();
+            if (weld->IsMoving()) {
+                weld->ApplyLoad();
+                ++_work.MovingBodies;
+            }
         dWorldQuickStep(_world.get(), substep);
+        ++_work.Substeps;
         for (const auto& weld : _welds)
             if (weld->IsMoving()) weld->EndSubstep(substep);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/physics/solver/ContactBuilder.h"
 #include "engine/physics/solver/JointLink.h"
+#include "engine/physics/solver/PhysicsWork.h"
 #include "engine/physics/solver/ShapePairs.h"
 #include "engine/physics/solver/Weld.h"
 
@@ -38,6 +39,7 @@ public:
     };
     std::optional<RayHit> Cast(const Vec3& origin, const Vec3& direction, float length,
                                const std::function<bool(const CollisionShape&)>& accepts) const;
+    const PhysicsWork& Work() const { return _work; }
 
 private:
     void Dissolve(const Weld* weld);
@@ -63,6 +65,7 @@ private:
     std::uint32_t _lastSerial = 0;
     int _lastIsland = 0;
     unsigned long _stepCount = 0;
+    PhysicsWork _work;
 };
 
 }  // namespace rt

@@ -23,4 +23,6 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float di
 
 void Physics::IgnoreCollision(Collider& a, Collider& b) { Simulation::Current().Ignore(a, b); }
 
+PhysicsWork Physics::Work() { return Simulation::Current().Work(); }
+
 }  // namespace rt

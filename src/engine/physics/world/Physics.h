@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/physics/solver/PhysicsWork.h"
 #include "engine/scene/Layers.h"
 
 namespace rt {
@@ -32,6 +33,7 @@ struct Physics {
                                              Triggers triggers = Triggers::Hit);
     /// The two never touch or report each other again.
     static void IgnoreCollision(Collider& a, Collider& b);
+    static PhysicsWork Work();
 };
 
 }  // namespace rt

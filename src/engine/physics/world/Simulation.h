@@ -34,6 +34,7 @@ public:
     /// Has the colliders look for their bodies again.
     void HierarchyChanged() { _hierarchyChanged = true; }
     void Ignore(Collider& a, Collider& b);
+    const PhysicsWork& Work() const { return _solver.Work(); }
 
     /// Brings the solver up to date with the components and their nodes.
     void Sync();
