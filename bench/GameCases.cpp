@@ -14,7 +14,7 @@ using Veteran = TimedGame::Veteran;
 
 constexpr int BusiestFight = 12;
 constexpr int FirstLevelWithOwnCar = RaceLevels + 1;  ///< the campaign's second round, since the first begins with given cars
-constexpr float LongestRace = 20, LongestFight = 12;  ///< seconds, after which the rest is left unplayed
+constexpr float LongestRace = 60, LongestFight = 60;  ///< seconds, after which a race or fight that has not ended is left
 constexpr int SampleEvery = 90;                       ///< frames
 constexpr size_t PictureFrame = 240;                  ///< of the measured ones: well into a race or a fight
 
@@ -49,9 +49,12 @@ void SwitchMode(TimedGame& game, GameContentTypeEnum mode) {
 
 void GoToStartLine(TimedGame& game) { game.Play({"wait 0.5", "tap 104/StartButton", "until form 101"}); }
 
+/// Until the car is past the finish or out of the race, or for that long.
 void Race(TimedGame& game, float seconds) {
+    constexpr float LookEvery = 0.25f;
     game.Play({"key Space down", "until flow GameFsmStatePlaying"});
-    game.Await("flow GameFsmStateCompleteLevel", seconds);
+    for (float played = 0; played < seconds; played += LookEvery)
+        if (game.Await("flow GameFsmStateCompleteLevel", LookEvery) || game.Holds("flow GameFsmStateFail")) break;
     game.Play({"key Space up"});
 }
 

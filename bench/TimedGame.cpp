@@ -77,6 +77,10 @@ bool TimedGame::Await(std::string_view condition, float seconds) {
     return _driver->Run(driver::Command(fmt::format("until {} within {}", condition, seconds)))["ok"] == true;
 }
 
+bool TimedGame::Holds(std::string_view condition) {
+    return _driver->Run(driver::Command(fmt::format("expect {}", condition)))["ok"] == true;
+}
+
 FrameTimes TimedGame::TakeTimes() {
     const PhysicsWork now = Physics::Work();
     _times.Work = now - std::exchange(_workBefore, now);

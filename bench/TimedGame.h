@@ -47,6 +47,8 @@ public:
     void Play(std::initializer_list<std::string_view> commands);
     /// Whether a condition of the driver comes to hold within that time.
     bool Await(std::string_view condition, float seconds);
+    /// Whether a condition of the driver holds now.
+    bool Holds(std::string_view condition);
     /// The frames since the last call.
     FrameTimes TakeTimes();
     /// Saves the frame that many frames after the last `TakeTimes`, as the window would draw it, outside the timing.
