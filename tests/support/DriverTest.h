@@ -19,18 +19,22 @@ protected:
 
     /// Runs each line and returns the last reply. A command that fails ends the test.
     driver::Reply Play(std::initializer_list<std::string> lines) {
+        driver::Reply reply;
+        for (const std::string& line : lines) {
+            reply = Try(line);
+            if (reply["ok"] == false) throw std::runtime_error(line + ": " + reply.dump());
+        }
+        return reply;
+    }
+    /// Runs one line and returns its reply, whether or not it failed.
+    driver::Reply Try(const std::string& line) {
         if (!_driver) {
             Time::SimulateWallClock({});
             Random::Seed(1);
             _game.Start();
             _driver.emplace(_game, 1);
         }
-        driver::Reply reply;
-        for (const std::string& line : lines) {
-            reply = _driver->Run(driver::Command(line));
-            if (reply["ok"] == false) throw std::runtime_error(line + ": " + reply.dump());
-        }
-        return reply;
+        return _driver->Run(driver::Command(line));
     }
     driver::Reply State() { return Play({"state"}); }
 

@@ -2,42 +2,52 @@
 
 #include <fmt/core.h>
 
-#include <nlohmann/json.hpp>
-
 #include "GameState.h"
 #include "Targets.h"
 #include "engine/ui/Ui.h"
 
 namespace rt::driver {
-namespace {
 
-std::string UnmetText(Command condition) {
-    const std::string target = condition.Word("the target"), wanted = condition.Rest("the text");
-    const Node* node = FindTarget(target);
-    if (!node) return fmt::format("'{}' is hidden", target);
-    Reply texts = Reply::array();
-    for (const UiElement& element : Ui::VisibleElements(node)) {
-        if (element.Text == wanted) return "";
-        if (!element.Text.empty()) texts.push_back(element.Text);
+Condition::Condition(std::string key, std::string value) : _key(std::move(key)), _value(std::move(value)) {
+    if (_key == "form" || _key == "no-form") {
+        _form = Command::ToInteger(_value);
+    } else if (_key == "text") {
+        Command words(_value);
+        _target = words.Word("the target");
+        _text = words.Rest("the text");
+    } else if (_key != "shown" && _key != "hidden") {
+        _wanted = Reply::parse(_value, nullptr, false);
     }
-    return fmt::format("'{}' reads {}, not '{}'", target, texts.dump(), wanted);
 }
 
-}  // namespace
+bool Condition::Holds() const {
+    if (_key == "form" || _key == "no-form") return (FindForm(_form) != nullptr) == (_key == "form");
+    if (_key == "shown" || _key == "hidden") return (FindTarget(_value) != nullptr) == (_key == "shown");
+    if (_key == "text") return ShowsText();
+    const Reply actual = StateMember(_key);
+    return actual == _value || actual == _wanted;
+}
 
-std::string Unmet(const std::string& key, const std::string& value) {
-    if (key == "form" || key == "no-form") {
-        const bool open = FindForm(Command::ToInteger(value)) != nullptr;
-        return open == (key == "form") ? "" : fmt::format("form {} is {}", value, open ? "open" : "not open");
+bool Condition::ShowsText() const {
+    const Node* node = FindTarget(_target);
+    if (!node) return false;
+    const auto elements = Ui::VisibleElements(node);
+    return std::ranges::any_of(elements, [&](const UiElement& element) { return element.Text == _text; });
+}
+
+std::string Condition::Unmet() const {
+    if (Holds()) return "";
+    if (_key == "form" || _key == "no-form") return fmt::format("form {} is {}", _value, _key == "form" ? "not open" : "open");
+    if (_key == "shown" || _key == "hidden") return fmt::format("'{}' is {}", _value, _key == "shown" ? "hidden" : "shown");
+    if (_key == "text") {
+        const Node* node = FindTarget(_target);
+        if (!node) return fmt::format("'{}' is hidden", _target);
+        Reply texts = Reply::array();
+        for (const UiElement& element : Ui::VisibleElements(node))
+            if (!element.Text.empty()) texts.push_back(element.Text);
+        return fmt::format("'{}' reads {}, not '{}'", _target, texts.dump(), _text);
     }
-    if (key == "shown" || key == "hidden") {
-        const bool shown = FindTarget(value) != nullptr;
-        return shown == (key == "shown") ? "" : fmt::format("'{}' is {}", value, shown ? "shown" : "hidden");
-    }
-    if (key == "text") return UnmetText(Command(value));
-    const Reply actual = StateMember(key);
-    if (actual == value || actual == Reply::parse(value, nullptr, false)) return "";
-    return fmt::format("{} is {}, not {}", key, actual.dump(), value);
+    return fmt::format("{} is {}, not {}", _key, StateMember(_key).dump(), _value);
 }
 
 }  // namespace rt::driver

@@ -84,18 +84,19 @@ void Driver::Wait(Command& command, Reply&) { Frames(FramesIn(Command::ToNumber(
 
 void Driver::Until(Command& command, Reply& reply) {
     const float patience = command.Trailing("within").value_or(DefaultPatience);
-    const std::string key = command.Word("the condition"), value = command.Rest("the value");
+    const std::string key = command.Word("the condition");
+    const Condition condition(key, command.Rest("the value"));
     int frames = 0;
-    for (std::string unmet; !(unmet = Unmet(key, value)).empty(); ++frames) {
-        if (frames >= FramesIn(patience)) throw Failure(fmt::format("after {} s {}", patience, unmet));
+    for (; !condition.Holds(); ++frames) {
+        if (frames >= FramesIn(patience)) throw Failure(fmt::format("after {} s {}", patience, condition.Unmet()));
         Frames(1);
     }
     reply["seconds"] = frames / std::round(1.0 / Game::FrameSeconds);
 }
 
 void Driver::Expect(Command& command, Reply&) {
-    const std::string key = command.Word("the key"), value = command.Rest("the value");
-    if (const std::string unmet = Unmet(key, value); !unmet.empty()) throw Failure(unmet);
+    const std::string key = command.Word("the key");
+    if (const std::string unmet = Condition(key, command.Rest("the value")).Unmet(); !unmet.empty()) throw Failure(unmet);
 }
 
 void Driver::Tap(Command& command, Reply& reply) {
