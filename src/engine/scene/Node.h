@@ -180,7 +180,6 @@ private:
     std::string _name;
     std::string _tag;
     std::string _scene;  ///< of a root: the path of the scene that it goes with
-    int _layer = 0;
     bool _activeSelf = true;
     bool _active = false;
     bool _asleep = true;
@@ -192,9 +191,11 @@ private:
     Vec3 _localPosition{0};
     Quat _localRotation = NoRotation;
     Vec3 _localScale{1};
+    // Drawing reads these of every drawable's node for each camera, so they are kept together.
+    int _layer = 0;
+    mutable bool _moved = true;  ///< the two below are stale, here and all the way down
     mutable Mat4 _localToWorld{1};
     mutable Quat _rotation = NoRotation;
-    mutable bool _moved = true;  ///< the two above are stale, here and all the way down
     mutable std::uint32_t _poseVersion = 0;
     std::uint8_t _deafTo = 0;  ///< the stay hooks that all its components leave empty
 };

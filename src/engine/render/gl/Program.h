@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
@@ -20,7 +19,7 @@ public:
 
     void Use() const { glUseProgram(_name); }
 
-    // These act on the program in use; the names are string literals.
+    // These act on the program in use; the names are string literals, which are told apart by their addresses.
     void Set(const char* name, int value) { glUniform1i(Locate(name), value); }
     void Set(const char* name, float value) { glUniform1f(Locate(name), value); }
     void Set(const char* name, const Vec3& value) { glUniform3fv(Locate(name), 1, &value.x); }
@@ -31,7 +30,7 @@ private:
     GLint Locate(const char* name);
 
     GLuint _name;
-    std::unordered_map<std::string_view, GLint> _locations;
+    std::unordered_map<const char*, GLint> _locations;
 };
 
 }  // namespace rt::gl
