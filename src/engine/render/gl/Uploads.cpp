@@ -61,9 +61,6 @@ const Framebuffer& Uploads::TargetFor(const RenderTexture& texture, int samples)
 }
 
 void Uploads::DropOrphans() {
-    constexpr int SweepEvery = 30;  ///< frames; the copies of a mesh or texture thrown away outlive it by half a second at most
-    if (_framesToSweep-- > 0) return;
-    _framesToSweep = SweepEvery - 1;
     const auto isOrphan = [](const auto& entry) { return entry.second.Source.expired(); };
     std::erase_if(_meshes, isOrphan);
     std::erase_if(_textures, isOrphan);

@@ -20,7 +20,7 @@ public:
     /// Its texture changes only when the framebuffer is resolved, so it never shows a picture half drawn.
     const Framebuffer& TargetFor(const RenderTexture& texture, int samples);
 
-    /// Called once a frame; looks at every copy only now and then, since each look is a cache miss or two.
+    /// Called once a frame: were it every 30th, the copies of an unloaded scene would outlive it long enough to raise the peak of memory.
     void DropOrphans();
     /// Of meshes and textures since the last call.
     size_t TakeUploadedBytes() { return std::exchange(_uploadedBytes, 0); }
@@ -47,7 +47,6 @@ private:
     Copies<TextureObject> _textures;
     Copies<Framebuffer> _targets;
     size_t _uploadedBytes = 0;
-    int _framesToSweep = 0;
 };
 
 }  // namespace rt::gl
