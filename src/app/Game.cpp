@@ -3,6 +3,7 @@
 #include "app/debug/ChangeLanguageDebuggerWindow.h"
 #include "app/debug/SetGMForm.h"
 #include "combat/Combat.h"
+#include "engine/core/Log.h"
 #include "engine/core/runtime/Screen.h"
 #include "engine/scene/data/Registry.h"
 #include "framework/Framework.h"
@@ -25,8 +26,9 @@ Game::Game(const LaunchOptions& options)
 
 void Game::Start() {
     if (!World::Current().LoadScene(StartScene)) throw std::runtime_error("The game's start scene can not be loaded");
-    if (auto* localization = GameLuncherEntry::Localization)
-        localization->CurrentLanguage = ParseLanguage(_host.Settings.Language).value_or(Language::Unspecified);
+    const auto language = ParseLanguage(_host.Settings.Language);
+    if (!language) Log::Warning("The host's language '{}' is none that the game knows.", _host.Settings.Language);
+    if (auto* localization = GameLuncherEntry::Localization) localization->CurrentLanguage = language.value_or(Language::Unspecified);
 }
 
 void Game::RegisterTypes() {
