@@ -20,7 +20,7 @@ public:
     /// Its texture changes only when the framebuffer is resolved, so it never shows a picture half drawn.
     const Framebuffer& TargetFor(const RenderTexture& texture, int samples);
 
-    /// Called once a frame: were it every 30th, the copies of an unloaded scene would outlive it long enough to raise the peak of memory.
+    /// Called once a frame, so that an unloaded scene's copies go with it instead of raising the peak of memory.
     void DropOrphans();
     /// Of meshes and textures since the last call.
     size_t TakeUploadedBytes() { return std::exchange(_uploadedBytes, 0); }
