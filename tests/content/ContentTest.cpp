@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/Game.h"
+#include "combat/data/CombatAssetUtility.h"
 #include "content/KeysInCode.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/effects/VideoPlayer.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/graphics/SpriteAtlas.h"
 #include "framework/base/TextUtility.h"
+#include "race/flow/data/RaceAssetUtility.h"
+#include "shell/assets/UniversalAssetUtility.h"
 #include "support/EngineTest.h"
 
 namespace rt {
@@ -40,11 +43,16 @@ void Walk(const Json& json, const MemberVisitor& visit, const std::string& key =
     for (const auto& member : json.items()) Walk(member.value(), visit, json.is_array() ? key : member.key());
 }
 
-Dictionary ReadDictionary(const std::string& path) {
+/// The first dictionary of the file; one of a language's own folder must say that it is of that language, or it is never read.
+Dictionary ReadDictionary(const std::string& path, std::string_view language = "") {
     pugi::xml_document document;
     EXPECT_TRUE(document.load_string(Assets::ReadBytes(path).c_str())) << path;
+    const pugi::xml_node first = document.child("Dictionaries").child("Dictionary");
+    if (!language.empty()) {
+        EXPECT_EQ(std::string_view(first.attribute("Language").value()), language) << path << " is for another language";
+    }
     Dictionary dictionary;
-    for (const pugi::xml_node entry : document.child("Dictionaries").child("Dictionary").children("String")) {
+    for (const pugi::xml_node entry : first.children("String")) {
         const std::string key = entry.attribute("Key").value();
         EXPECT_TRUE(dictionary.emplace(key, entry.attribute("Value").value()).second) << path << " repeats " << key;
     }
@@ -52,7 +60,7 @@ Dictionary ReadDictionary(const std::string& path) {
 }
 
 Dictionary DictionaryOf(const std::string& language) {
-    return ReadDictionary("Assets/GameUniversalAssets/Localization/" + language + "/Dictionaries/Default.xml");
+    return ReadDictionary("Assets/GameUniversalAssets/Localization/" + language + "/Dictionaries/Default.xml", language);
 }
 
 /// The digits of a text's "{0}", "{1}"...
@@ -74,6 +82,24 @@ bool HasWord(std::string_view text) {
         if (letters == 2) return true;
     }
     return false;
+}
+
+/// Each row's cell of one column of a table, where a line starting with "#" names the columns.
+std::vector<std::string> ColumnOf(const std::string& table, std::string_view column) {
+    std::vector<std::string> values;
+    std::optional<std::size_t> at;
+    const std::string text = Assets::ReadBytes(table);
+    for (std::string_view line : TextUtility::Split(text, '\n')) {
+        line = TextUtility::Trim(line, "\r");
+        const auto cells = TextUtility::Split(line, '\t');
+        if (line.starts_with('#')) {
+            if (const auto named = std::ranges::find(cells, column); named != cells.end()) at = named - cells.begin();
+        } else if (at && *at < cells.size()) {
+            values.emplace_back(cells[*at]);
+        }
+    }
+    EXPECT_TRUE(at) << table << " has no column " << column;
+    return values;
 }
 
 class ContentTest : public EngineTest {
@@ -120,16 +146,60 @@ TEST_F(ContentTest, EveryAssetLoads) {
     ExpectAllToLoad<VideoClip>(AssetsOf({".webp"}));
 }
 
+// A misspelt name in a table is only found when the game gets to that row: a level that never leaves the splash, a blank icon.
+TEST_F(ContentTest, EveryAssetThatATableNamesExists) {
+    using Path = std::string (*)(std::string_view);
+    const struct {
+        const char* Table;
+        const char* Column;
+        Path PathOf;
+    } files[] = {
+        {"Assets/GameMain/DataTables/RaceLevel.txt", "AssetName", VyRace::RaceAssetUtility::GetLevelSceneAsset},
+        {"Assets/GameMain/DataTables/RaceEntity.txt", "AssetName", VyRace::RaceAssetUtility::GetEntityAsset},
+        {"Assets/GameDiraziVuvuzuv/DataTables/CombatLevel.txt", "AssetName", Combat::CombatAssetUtility::GetLevelSceneAsset},
+        {"Assets/GameDiraziVuvuzuv/DataTables/CombatLevel.txt", "SkyboxName", Combat::CombatAssetUtility::GetSkyboxAsset},
+        {"Assets/GameDiraziVuvuzuv/DataTables/AICarConfig.txt", "ConfigName", Combat::CombatAssetUtility::GetAICarDataSoAsset},
+        {"Assets/GameUniversalAssets/DataTables/UIForm.txt", "AssetName", UniversalAssetUtility::GetUIFormAsset},
+        {"Assets/GameUniversalAssets/DataTables/Music.txt", "AssetName", UniversalAssetUtility::GetMusicAsset},
+        {"Assets/GameUniversalAssets/DataTables/Sound.txt", "AssetName", UniversalAssetUtility::GetSoundAsset},
+        {"Assets/GameUniversalAssets/DataTables/UISound.txt", "AssetName", UniversalAssetUtility::GetUISoundAsset},
+    };
+    for (const auto& [table, column, pathOf] : files) {
+        for (const std::string& name : ColumnOf(table, column))
+            EXPECT_TRUE(Assets::Exists(pathOf(name))) << table << " names " << name << " in " << column << ": no " << pathOf(name);
+    }
+
+    const struct {
+        const char* Table;
+        const char* Column;
+        const char* Atlas;
+    } sprites[] = {
+        {"Assets/GameMain/DataTables/RaceLevel.txt", "CurrentName", "AtlasLevelProgress"},
+        {"Assets/GameMain/DataTables/RaceLevel.txt", "NextName", "AtlasLevelProgress"},
+        {"Assets/GameDiraziVuvuzuv/DataTables/CarPartAttrConfig.txt", "IconName", "CombatPartIcon"},
+    };
+    for (const auto& [table, column, atlasName] : sprites) {
+        const auto atlas = Assets::Load<SpriteAtlas>(UniversalAssetUtility::GetUIAltasAsset(atlasName));
+        ASSERT_TRUE(atlas) << atlasName;
+        for (const std::string& name : ColumnOf(table, column))
+            EXPECT_TRUE(atlas->GetSprite(name)) << table << " names " << name << " in " << column << ", which " << atlasName << " lacks";
+    }
+}
+
 TEST_F(ContentTest, EveryLanguageHasTheSameKeysAndPlaceholders) {
     const Dictionary english = DictionaryOf("English");
     for (const auto& language : std::filesystem::directory_iterator(Assets::FileOf("Assets/GameUniversalAssets/Localization"))) {
-        SCOPED_TRACE(language.path().filename());
-        Dictionary other = DictionaryOf(language.path().filename());
+        const std::string name = language.path().filename();
+        Dictionary other = DictionaryOf(name);
         for (const auto& [key, text] : english) {
-            EXPECT_NE(other[key], "") << key;
-            EXPECT_EQ(Placeholders(other[key]), Placeholders(text)) << key;
+            if (other[key].empty()) {
+                ADD_FAILURE() << name << " has no text for " << key;
+                continue;
+            }
+            EXPECT_TRUE(Placeholders(other[key]) == Placeholders(text))
+                << name << "'s " << key << " has other placeholders than \"" << text << "\": \"" << other[key] << '"';
         }
-        for (const auto& [key, text] : other) EXPECT_TRUE(english.contains(key)) << key;
+        for (const auto& [key, text] : other) EXPECT_TRUE(english.contains(key)) << name << " has " << key << ", which English lacks";
     }
     for (const auto& [key, text] : ReadDictionary("Assets/GameUniversalAssets/Configs/DefaultDictionary.xml"))
         EXPECT_FALSE(english.contains(key)) << key << " is built in";

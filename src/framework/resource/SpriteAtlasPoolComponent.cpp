@@ -20,7 +20,11 @@ void SpriteAtlasPoolComponent::OnCreate() {
 }
 
 void SpriteAtlasPoolComponent::GetSprite(const std::string& atlasName, const std::string& spriteName, SpriteCallback callBack) {
-    RequestAtlas(atlasName, [=](SpriteAtlas& atlas) { callBack(atlas.GetSprite(spriteName)); });
+    RequestAtlas(atlasName, [=](SpriteAtlas& atlas) {
+        std::shared_ptr<Sprite> sprite = atlas.GetSprite(spriteName);
+        if (!sprite) Log::Error("The atlas {} has no sprite '{}'.", atlasName, spriteName);
+        callBack(std::move(sprite));
+    });
 }
 
 void SpriteAtlasPoolComponent::AtlasRegistered(const std::string& atlasName, std::shared_ptr<SpriteAtlas> atlas) {

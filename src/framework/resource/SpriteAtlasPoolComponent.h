@@ -22,7 +22,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// Calls back at once when the atlas has been loaded before, else in a later frame: capture handles. The sprite is
-    /// null when the atlas lacks it. An atlas that cannot be loaded is logged, and the callback never runs.
+    /// null, and an error logged, when the atlas lacks it. An atlas that cannot be loaded is logged, and the callback never runs.
     void GetSprite(const std::string& atlasName, const std::string& spriteName, SpriteCallback callBack);
 
 private:
