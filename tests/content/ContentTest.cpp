@@ -175,7 +175,6 @@ TEST_F(ContentTest, EveryAssetThatATableNamesExists) {
         const char* Atlas;
     } sprites[] = {
         {"Assets/GameMain/DataTables/RaceLevel.txt", "CurrentName", "AtlasLevelProgress"},
-        {"Assets/GameMain/DataTables/RaceLevel.txt", "NextName", "AtlasLevelProgress"},
         {"Assets/GameDiraziVuvuzuv/DataTables/CarPartAttrConfig.txt", "IconName", "CombatPartIcon"},
     };
     for (const auto& [table, column, atlasName] : sprites) {

@@ -13,6 +13,8 @@ struct Course {
     float HoldBack = 0;         ///< seconds at the start, in place of waiting for a train or a ferry on the way
 };
 
+void PrintTo(const Course& course, std::ostream* out) { *out << "level " << course.Level; }
+
 const Course Courses[] = {
     {1},
     {2},

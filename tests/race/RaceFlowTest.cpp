@@ -49,7 +49,7 @@ struct RaceFlow : RaceTest {
 TEST_F(RaceFlow, WinsBreaksRetriesAndWinsAgainWithoutLeavingAnythingBehind) {
     StartAt(LevelCount + 1);
     WinUpToTheReward();
-    Play({"tap 102/PlainButton", "until level 18"});
+    Play({"tap 102/PlainButton", fmt::format("until level {}", LevelCount + 2)});
     EXPECT_EQ(Record().SuccessiveWinCount, 1);
     const int nodes = NodesOnTheNextBuildScreen();
 
@@ -61,7 +61,7 @@ TEST_F(RaceFlow, WinsBreaksRetriesAndWinsAgainWithoutLeavingAnythingBehind) {
     EXPECT_EQ(NodesOnTheNextBuildScreen(), nodes);
 
     WinUpToTheReward();
-    Play({"tap 102/PlainButton", "until level 19"});
+    Play({"tap 102/PlainButton", fmt::format("until level {}", LevelCount + 3)});
     EXPECT_EQ(Record().SuccessiveWinCount, 1);
     GameLuncherEntry::UserRacing->SetNewLevelId(LevelCount + 2);  // the same course again, to compare like with like
     EXPECT_EQ(NodesOnTheNextBuildScreen(), nodes);
@@ -71,7 +71,8 @@ TEST_F(RaceFlow, APlainClaimRightAfterAskingForTheVideoPaysOnce) {
     StartAt(LevelCount + 1);
     WinUpToTheReward();
     const int before = Gold();
-    Play({"tap 102/VideoButton", "tap 102/PlainButton", "until form 104", "until ad false", "wait 5", "expect level 18"});
+    Play({"tap 102/VideoButton", "tap 102/PlainButton", "until form 104", "until ad false", "wait 5",
+          fmt::format("expect level {}", LevelCount + 2)});
     EXPECT_EQ(Gold(), before + GameSetting::Instance().Setting().GoldWhenWin);
 }
 
@@ -87,7 +88,7 @@ TEST_F(RaceFlow, TheVideoPaysWhatItsButtonShowedAndSecondPlaceAdvancesToo) {
     for (const auto& node : ui["nodes"]) {
         if (node["target"].get<std::string>().ends_with("Coins")) shown = std::stoi(node["text"].get<std::string>());
     }
-    Play({"until form 110", "until ad false", "tap 110/SureButton", "until level 22"});
+    Play({"until form 110", "until ad false", "tap 110/SureButton", fmt::format("until level {}", LevelCount + 6)});
     EXPECT_GE(shown, 2 * GameSetting::Instance().Setting().GoldWhenComplete);
     EXPECT_EQ(Gold(), before + shown);
 }
@@ -161,7 +162,7 @@ TEST_F(RaceFlow, ARivalThatFallsOffTheCourseDropsOutOfTheRaceAndOutOfSight) {
     EXPECT_EQ(rival.GetPosition(), held);
 
     // The next race's rival is in it again.
-    Play({"wait 6", "tap 102/PlainButton", "until level 18"});
+    Play({"wait 6", "tap 102/PlainButton", fmt::format("until level {}", LevelCount + 2)});
     AwaitBuildScreen();
     LineUp();
     Play({"key Space down", "wait 2", "key Space up"});

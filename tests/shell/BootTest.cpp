@@ -138,6 +138,8 @@ struct LanguageCase {
     std::string Device, Saved, Title, Variant;
 };
 
+void PrintTo(const LanguageCase& test, std::ostream* out) { *out << "saved " << test.Saved << " on a " << test.Device << " device"; }
+
 class BootLanguage : public ShellTest, public testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(BootLanguage, IsTheSavedOneOrTheDevicesOrEnglish) {

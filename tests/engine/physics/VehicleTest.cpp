@@ -11,6 +11,8 @@ struct Course {
     bool IsMesh;
 };
 
+void PrintTo(const Course& course, std::ostream* out) { *out << course.Wheels << " wheels on " << (course.IsMesh ? "a mesh" : "boxes"); }
+
 class FastCarTest : public EngineTest, public testing::WithParamInterface<Course> {};
 
 TEST_P(FastCarTest, ReachesFiftyOverSeamsWithoutBumps) {

@@ -10,6 +10,12 @@
 #include "support/EngineTest.h"
 
 namespace rt {
+
+// Found by argument lookup, so outside the unnamed namespace.
+void PrintTo(const RenderQuality& quality, std::ostream* out) {
+    *out << quality.Samples << " samples, shadows at " << quality.ShadowMapSize << (quality.SoftShadows ? " soft" : " hard");
+}
+
 namespace {
 
 constexpr int Side = 64;

@@ -42,7 +42,7 @@ TEST_F(RaceRecord, IsBroughtIntoRangeOrSetAside) {
     };
     // What a record leaves out takes its default: the last completed level is -1, not 0.
     const Case cases[] = {
-        {R"({"UiLevelId":19,"LogicLevelId":40,"CurCarportIndex":3,"LastComplatedLv":18})", 19, 2, 3, 18},
+        {R"({"UiLevelId":19,"LogicLevelId":40,"CurCarportIndex":3,"LastComplatedLv":18})", 19, 18 % LevelCount, 3, 18},
         {R"({"UiLevelId":19,"LogicLevelId":5,"CurCarportIndex":4})", 19, 5, 0, -1},
         {R"({"UiLevelId":-3,"LogicLevelId":-4,"CurCarportIndex":-1})", 1, 0, 0, -1},
         {R"({"RestartCount":2})", 1, 0, 0, -1},
