@@ -84,8 +84,8 @@ bool HasWord(std::string_view text) {
     return false;
 }
 
-/// Each row's cell of one column of a table, where a line starting with "#" names the columns.
-std::vector<std::string> ColumnOf(const std::string& table, std::string_view column) {
+/// Each row's cell of one column of a table, where a line starting with "#" names the columns; none when no line names it.
+std::optional<std::vector<std::string>> ColumnOf(const std::string& table, std::string_view column) {
     std::vector<std::string> values;
     std::optional<std::size_t> at;
     const std::string text = Assets::ReadBytes(table);
@@ -98,7 +98,7 @@ std::vector<std::string> ColumnOf(const std::string& table, std::string_view col
             values.emplace_back(cells[*at]);
         }
     }
-    EXPECT_TRUE(at) << table << " has no column " << column;
+    if (!at) return std::nullopt;
     return values;
 }
 
@@ -165,7 +165,9 @@ TEST_F(ContentTest, EveryAssetThatATableNamesExists) {
         {"Assets/GameUniversalAssets/DataTables/UISound.txt", "AssetName", UniversalAssetUtility::GetUISoundAsset},
     };
     for (const auto& [table, column, pathOf] : files) {
-        for (const std::string& name : ColumnOf(table, column))
+        const auto names = ColumnOf(table, column);
+        ASSERT_TRUE(names) << table << " has no column " << column;
+        for (const std::string& name : *names)
             EXPECT_TRUE(Assets::Exists(pathOf(name))) << table << " names " << name << " in " << column << ": no " << pathOf(name);
     }
 
@@ -180,7 +182,9 @@ TEST_F(ContentTest, EveryAssetThatATableNamesExists) {
     for (const auto& [table, column, atlasName] : sprites) {
         const auto atlas = Assets::Load<SpriteAtlas>(UniversalAssetUtility::GetUIAltasAsset(atlasName));
         ASSERT_TRUE(atlas) << atlasName;
-        for (const std::string& name : ColumnOf(table, column))
+        const auto names = ColumnOf(table, column);
+        ASSERT_TRUE(names) << table << " has no column " << column;
+        for (const std::string& name : *names)
             EXPECT_TRUE(atlas->GetSprite(name)) << table << " names " << name << " in " << column << ", which " << atlasName << " lacks";
     }
 }
@@ -240,17 +244,9 @@ TEST_F(ContentTest, EveryTitleAndDescriptionInATableIsADictionaryKey) {
     const Dictionary english = DictionaryOf("English");
     for (const std::string& path : AssetsOf({".txt"})) {
         if (path.find("/DataTables/") == path.npos) continue;
-        std::vector<std::string> columns;
-        const std::string text = Assets::ReadBytes(path);
-        for (std::string_view line : TextUtility::Split(text, '\n')) {
-            line = TextUtility::Trim(line, "\r");
-            const auto cells = TextUtility::Split(line, '\t');
-            if (line.starts_with("#\tId")) columns.assign(cells.begin(), cells.end());
-            if (line.starts_with('#')) continue;
-            for (std::size_t at = 0; at < cells.size() && at < columns.size(); ++at) {
-                if (columns[at] != "Title" && columns[at] != "Desc") continue;
-                EXPECT_TRUE(english.contains(std::string(cells[at]))) << path << " says " << cells[at] << " in " << columns[at];
-            }
+        for (const char* column : {"Title", "Desc"}) {
+            for (const std::string& key : ColumnOf(path, column).value_or(std::vector<std::string>{}))
+                EXPECT_TRUE(english.contains(key)) << path << " says " << key << " in " << column;
         }
     }
 }
