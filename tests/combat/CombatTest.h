@@ -49,13 +49,13 @@ protected:
     static int Gold() { return GameLuncherEntry::UserUniversal->GetGoldCount(); }
 
     /// As a player who is past the tutorial, with this car in the first carport.
-    void EnterGarage(const CarLayout& car = {}, int level = 1) {
+    void EnterGarage(const CarLayout& car = {}, int level = 1, Language language = Language::English) {
         CombatUserLocalData record{.CurLv = level, .CarportArchiveDataList{{.CarPartBuildDataList = car}}, .ComplatedGuideGroupIdList{0}};
-        EnterGarageWithRecord(Fields::ToText(record));
+        EnterGarageWithRecord(Fields::ToText(record), language);
     }
-    void EnterGarageWithRecord(const std::string& json) {
+    void EnterGarageWithRecord(const std::string& json, Language language = Language::English) {
         Storage::Settings().SetString(CombatUserComponent::mCombatUserLocalDataIndex, json);
-        Boot();
+        Boot(language);
         ASSERT_TRUE(Until([] { return Form(UIFormId::CombatBuildForm); }));
         Seconds(0.2f);
     }

@@ -256,6 +256,17 @@ TEST_F(FightTest, AVictoryPaysOnceWhatTheArrowShowedAtTheTap) {
     EXPECT_EQ(Sent("game_unlock").at(0)["mode_level"], 1);
 }
 
+TEST_F(FightTest, TheFightAndItsVictorySpeakThePlayersLanguage) {
+    EnterGarage(JalopyWith({At(3, 4, Cannon)}), 3, Language::Russian);
+    ASSERT_NO_FATAL_FAILURE(StartFight());
+    EXPECT_EQ(Part(*Form(UIFormId::CombatFightForm), "Level").Get<Text>()->GetText(), "УРОВЕНЬ 3");
+
+    Opponent().MainBody()->OnBeDamaged(10000, DamageSourceType::GM);
+    ASSERT_TRUE(Until([] { return Form(UIFormId::CombatFightWinForm); }));
+    const FormBase& form = *Form(UIFormId::CombatFightWinForm);
+    EXPECT_TRUE(Until([&] { return Part(form, "Rate").Get<Text>()->GetText() == "Взять 5x"; }));
+}
+
 struct LevelCase {
     int Level;
     CarLayout Car;

@@ -16,6 +16,7 @@
 #include "shell/GameLuncherEntry.h"
 #include "shell/events/ShellEvents.h"
 #include "shell/sound/UniversalSoundExtension.h"
+#include "shell/ui/UniversalUIExtension.h"
 #include "shell/ui/controls/SimpleButton.h"
 #include "shell/ui/controls/VyButton.h"
 
@@ -60,7 +61,7 @@ void CombatFightForm::OnOpen(const std::any& userData) {
     _goWallTipNormal->SetActive(true);
     _goWallTipWarn->SetActive(false);
     if (const auto level = CombatLevelMgr::Instance().CurLevelDataTable()) StartRoutine(WarnOfWalls(level->BoundTrapShowAfterTime));
-    _textLevel->SetText(fmt::format("LEVEL {}", CombatUserComponent::Instance().Data.CurLv));
+    UniversalUIExtension::SetLocalText(*_textLevel, "Code27", CombatUserComponent::Instance().Data.CurLv);
     for (const auto& pedal : {_btnLeftMove, _btnRightMove}) pedal->GetNode().SetLocalScale(Vec3(mPedalScaleMaxValue));
     SetUpTool();
 }

@@ -1,7 +1,5 @@
 #include "combat/ui/fight/CombatFightWinForm.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 
@@ -15,6 +13,7 @@
 #include "engine/ui/text/Text.h"
 #include "shell/GameLuncherEntry.h"
 #include "shell/services/ads/AdComponent.h"
+#include "shell/ui/UniversalUIExtension.h"
 #include "shell/ui/controls/VyButton.h"
 
 namespace rt::Combat {
@@ -105,7 +104,7 @@ void CombatFightWinForm::CheckSegment() {
     for (int i = 0; i < _rewardBar->ChildCount(); ++i)
         _rewardBar->Child(i)->SetLocalScale(i == segment ? Vec3(MarkedScale, MarkedScale, 1) : Vec3(1));
     mRewardMultiple = mRewardRateValues[segment];
-    _textRewardRate->SetText(fmt::format("Get {}x", mRewardMultiple));
+    UniversalUIExtension::SetLocalText(*_textRewardRate, "Get {0}x", mRewardMultiple);
     _textCoinCount->SetText(std::to_string(mRewardMultiple * _winReward));
 }
 
