@@ -39,12 +39,12 @@ void GameDateComponent::LocalLogin() {
 }
 
 GameDateComponent::TimePoint GameDateComponent::GetLastLginDate() const {
-    return ConvertToDateTime(GameLuncherEntry::Setting->GetInt(SettingKey_LoginTime, 0));
+    return ConvertToDateTime(GameLuncherEntry::Setting->GetInt64(SettingKey_LoginTime, 0));
 }
 
 void GameDateComponent::SetLocalLoginDate(TimePoint dateTime) {
-    GameLuncherEntry::Setting->SetInt(SettingKey_LoginTime,
-                                      static_cast<int>(std::chrono::round<seconds>(dateTime.time_since_epoch()).count()));
+    // In seconds, past 2038 too.
+    GameLuncherEntry::Setting->SetInt64(SettingKey_LoginTime, std::chrono::round<seconds>(dateTime.time_since_epoch()).count());
 }
 
 bool GameDateComponent::IsSameDay() const {

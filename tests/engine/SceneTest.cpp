@@ -50,6 +50,11 @@ struct Ticker : Component {
 /// Leaves every update empty.
 struct Idler : Component {};
 
+/// Tries to save its node's first child from the node's destruction.
+struct Rescuer : Component {
+    void OnDestroy() override { GetNode().Children().front()->SetParent(nullptr); }
+};
+
 /// Cannot work without its anchor.
 struct Tether : Component {
     Handle<Node> Anchor;
@@ -79,6 +84,16 @@ TEST_F(SceneTest, HooksFollowActivationAndDestructionWaitsForTheFrameEnd) {
     Frames(1);
     EXPECT_EQ(TakeTrace(), "c.start a.disable b.disable c.disable a.destroy b.destroy c.destroy ");
     EXPECT_TRUE(a.WasDestroyed());
+}
+
+TEST_F(SceneTest, NothingCanBeMovedOutOfWhatIsBeingDestroyed) {
+    Node& root = Spawn(R"({"Name": "a", "Children": [{"Name": "b", "Probe": {}}]})");
+    root.Add<Rescuer>();
+    const Handle<Node> child = root.Find("b");
+    root.Destroy();
+    Frames(1);
+    EXPECT_TRUE(Logged("Can not move 'a/b' out of what is being destroyed"));
+    EXPECT_TRUE(child.WasDestroyed());
 }
 
 TEST_F(SceneTest, UpdatesGoInOrderOfCreationPastIdleComponentsAndStartWithTheNextPass) {

@@ -43,6 +43,23 @@ TEST_F(StorageTest, UnreadableFilesAreAllKeptAsideAndTheBackupIsUsed) {
     EXPECT_EQ(Errors().size(), 2);
 }
 
+TEST_F(StorageTest, ASaveThatCanNotBeReadIsLeftAloneAndNothingIsWrittenOverIt) {
+    SaveGold(1);
+    SaveGold(2);
+    std::filesystem::rename(file, file + ".whole");
+    std::filesystem::create_directory(file);  // stands for a file that can not be read for now, even by root
+    store.Open(file);
+    EXPECT_EQ(store.GetInt("gold"), 1);
+    SaveGold(3);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_FALSE(std::filesystem::exists(file + ".unreadable"));
+    EXPECT_TRUE(Logged("it is left as it is, its backup is used, and nothing is saved"));
+
+    std::filesystem::remove(file);
+    std::filesystem::rename(file + ".whole", file);
+    EXPECT_EQ(GoldOnDisk(), 2);
+}
+
 TEST_F(StorageTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     SaveGold(1);
     std::filesystem::create_directory(file + ".new");  // in the draft's way, even for root

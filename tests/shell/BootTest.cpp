@@ -103,6 +103,9 @@ TEST_F(Startup, LoginsAreComparedByTheirDate) {
         Launcher::Date->LocalLogin();
         EXPECT_EQ(Launcher::Date->IsSameDay(), sameDay) << hoursAgo;
     }
+    const auto after2038 = GameDateComponent::ConvertToDateTime(std::int64_t{1} << 32);
+    Launcher::Date->SetLocalLoginDate(after2038);
+    EXPECT_EQ(Launcher::Date->GetLastLginDate(), after2038);
 }
 
 TEST_F(Startup, ANewProgressAnimationReplacesTheOldWithoutJumpingAhead) {

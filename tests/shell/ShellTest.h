@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
+#include "engine/core/files/TemporaryFolder.h"
 #include "engine/core/runtime/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -45,10 +45,8 @@ public:
 
 /// The host has to outlive the engine, so it is a base that comes before it.
 struct TemporaryHost {
-    std::filesystem::path Folder = mkdtemp((testing::TempDir() + "rattletrap-XXXXXX").data());
-    Host Surroundings{HostSettings(), Folder};
-
-    ~TemporaryHost() { std::filesystem::remove_all(Folder); }
+    TemporaryFolder Folder;
+    Host Surroundings{HostSettings(), Folder.Path()};
 };
 
 /// The real start scene and the shell's real content, with two empty modes.
@@ -100,7 +98,7 @@ protected:
     /// The payloads of the analytics events of that name so far.
     std::vector<nlohmann::json> Sent(std::string_view name) const {
         std::vector<nlohmann::json> payloads;
-        std::ifstream journal(Folder / "events.jsonl");
+        std::ifstream journal(Folder.Path() / "events.jsonl");
         for (std::string line; std::getline(journal, line);) {
             const auto entry = nlohmann::json::parse(line);
             if (entry["name"] == name) payloads.push_back(entry["payload"]);

@@ -109,6 +109,10 @@ std::vector<std::unique_ptr<Node>>& Node::Siblings() const { return _parent ? _p
 void Node::SetParent(Node* parent, Keep keep) {
     if (parent == _parent) return;
     if (parent && parent->IsWithin(*this)) return Log::Error("Can not put '{}' under '{}', which is below it.", Path(), parent->Path());
+    const std::vector<Component*> components = FindAllInChildren<Component>(true);
+    if (std::ranges::any_of(components, [](const Component* component) { return component->_ended; })) {
+        return Log::Error("Can not move '{}' out of what is being destroyed.", Path());
+    }
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale();
@@ -126,7 +130,7 @@ void Node::SetParent(Node* parent, Keep keep) {
         SetRotation(rotation);
         SetLocalScale(parent ? DivideOrZero(scale, parent->WorldScale()) : scale);
     }
-    for (Component* component : FindAllInChildren<Component>(true)) {
+    for (Component* component : components) {
         if (component->_created) component->OnParentChanged(keep);
     }
     RefreshActive();

@@ -66,6 +66,7 @@ public:
     Quat LocalRotation() const { return _localRotation; }
     Vec3 LocalScale() const { return _localScale; }
     void SetLocalPosition(Vec3 position);
+    void SetLocalX(float x) { SetLocalPosition({x, _localPosition.y, _localPosition.z}); }
     void SetLocalRotation(Quat rotation);
     void SetLocalScale(Vec3 scale);
     Vec3 Position() const { return LocalToWorld()[3]; }
@@ -130,7 +131,9 @@ public:
     void TellStay(Collider& other);
     void TellStay(const Collision& collision);
     /// Whether telling it of a lasting touch, of triggers or else of collisions, may reach a hook.
-    bool HearsStay(bool ofTriggers) const { return !(_deafTo & (ofTriggers ? Component::IdleInTriggerStay : Component::IdleInCollisionStay)); }
+    bool HearsStay(bool ofTriggers) const {
+        return !(_deafTo & (ofTriggers ? Component::IdleInTriggerStay : Component::IdleInCollisionStay));
+    }
 
     // Tweens that die with the node; include Tween.h to use them. Angles are Euler degrees.
     Tween TweenPosition(Vec3 to, float seconds);

@@ -108,7 +108,7 @@ void World::DestroyDoomed() {
         const auto nodes = std::exchange(_doomedNodes, {});
         const auto components = std::exchange(_doomedComponents, {});
 
-        // A hook may add to what is dying, or rescue a part of it, so look again until nothing is left to tell.
+        // A hook may add to what is dying, so look again until nothing is left to tell. Nothing can be moved out of it.
         for (std::vector<Component*> dying;; dying.clear()) {
             for (const auto& component : components) dying.push_back(component.Get());
             for (const auto& node : nodes) {

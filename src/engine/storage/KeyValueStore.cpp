@@ -10,16 +10,28 @@
 namespace rt {
 namespace {
 
-/// Returns why it can not be read; empty on success.
-std::string ReadObject(const std::filesystem::path& file, Json& object) try {
+/// Why a file is of no use to the store: empty when it was read.
+struct Problem {
+    std::string Reason;
+    bool Damaged = false;  ///< what it holds is no save; otherwise the file could not be read, and may well be whole
+};
+
+Problem ReadObject(const std::filesystem::path& file, Json& object) {
     constexpr std::uintmax_t LargestBytes = 16 << 20;  // saves come to some kilobytes
-    if (std::filesystem::file_size(file) > LargestBytes) return "it is too large";
-    Json stored = ParseJson(Files::Read(file).value_or(""));
-    if (!stored.is_object()) return "it is no object";
-    object = std::move(stored);
-    return "";
-} catch (const std::exception& error) {
-    return error.what();
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return {error.message()};
+    if (size > LargestBytes) return {"it is too large", true};
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) return {"it can not be opened"};
+    try {
+        Json stored = ParseJson(*text);
+        if (!stored.is_object()) return {"it is no object", true};
+        object = std::move(stored);
+        return {};
+    } catch (const std::exception& failure) {
+        return {failure.what(), true};
+    }
 }
 
 /// The name, numbered if a file has it already.
@@ -44,14 +56,20 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
 
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return;
-    const std::string problem = ReadObject(file, *_values);
-    if (problem.empty()) return;
+    const Problem problem = ReadObject(file, *_values);
+    if (problem.Reason.empty()) return;
+    const bool backedUp = ReadObject(SaveFile::BackupOf(file), *_values).Reason.empty();
+    const char* instead = backedUp ? "its backup is used" : "there is no backup";
+    if (!problem.Damaged) {
+        _file.reset();  // it may be whole, and readable again next time: better to save nothing than to write over it
+        return Log::Error("Can not read '{}' ({}); it is left as it is, {}, and nothing is saved.", file.string(), problem.Reason, instead);
+    }
     const std::string aside = FreeName(file.string() + ".unreadable");
     std::filesystem::rename(file, aside, error);
-    if (error) _file.reset();  // better to save nothing than to write over it
-    _changed = ReadObject(SaveFile::BackupOf(file), *_values).empty();
-    Log::Error("Can not read '{}' ({}); it is kept as '{}', and {}.", file.string(), problem, error ? file.string() : aside,
-               _changed ? "its backup is used" : "there is no backup");
+    if (error) _file.reset();
+    _changed = backedUp;
+    Log::Error("Can not read '{}' ({}); it is kept as '{}', and {}.", file.string(), problem.Reason, error ? file.string() : aside,
+               instead);
 }
 
 void KeyValueStore::Flush() {
@@ -98,6 +116,11 @@ int KeyValueStore::GetInt(std::string_view key, int fallback) const {
     return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>()) ? value.get<int>() : fallback;
 }
 
+std::int64_t KeyValueStore::GetInt64(std::string_view key, std::int64_t fallback) const {
+    const Json& value = Get(key);
+    return value.is_number_integer() ? value.get<std::int64_t>() : fallback;
+}
+
 float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
     return Get(key).is_number() ? Get(key).get<float>() : fallback;
 }
@@ -108,6 +131,7 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
 
 void KeyValueStore::SetBool(std::string_view key, bool value) { Set(key, value); }
 void KeyValueStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void KeyValueStore::SetInt64(std::string_view key, std::int64_t value) { Set(key, value); }
 void KeyValueStore::SetFloat(std::string_view key, float value) { Set(key, Shortest(value)); }
 void KeyValueStore::SetString(std::string_view key, std::string_view value) { Set(key, value); }
 

@@ -10,7 +10,8 @@
 namespace rt {
 
 /// A file that is replaced whole, on a thread of its own, so that no frame waits for the disk. Whenever the power fails,
-/// it holds the old text or the new; the one before is kept as a backup. A failed write is logged and tried again.
+/// it holds the old text or the new; the one before is kept as a backup, or, if that fails, as logged, an older one.
+/// A failed write is logged and tried again.
 class SaveFile {
 public:
     explicit SaveFile(std::filesystem::path file) : _file(std::move(file)) {}
@@ -27,7 +28,7 @@ public:
 private:
     void Work();
     /// The reason of a failure; empty on success.
-    std::string Replace(const std::string& text) const;
+    std::string Replace(const std::string& text);
 
     const std::filesystem::path _file;
     std::mutex _mutex;
@@ -36,6 +37,7 @@ private:
     bool _due = false;  ///< `_unwritten` is to be tried now, not at the next retry
     bool _busy = false;
     bool _closing = false;
+    bool _backupStale = false;  ///< only the worker's
     std::thread _worker{&SaveFile::Work, this};
 };
 

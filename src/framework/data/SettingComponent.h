@@ -19,12 +19,14 @@ public:
 
     bool GetBool(std::string_view key, bool fallback = false) const { return Storage::Settings().GetBool(key, fallback); }
     int GetInt(std::string_view key, int fallback = 0) const { return Storage::Settings().GetInt(key, fallback); }
+    std::int64_t GetInt64(std::string_view key, std::int64_t fallback = 0) const { return Storage::Settings().GetInt64(key, fallback); }
     float GetFloat(std::string_view key, float fallback = 0) const { return Storage::Settings().GetFloat(key, fallback); }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const {
         return Storage::Settings().GetString(key, fallback);
     }
     void SetBool(std::string_view key, bool value) { Storage::Settings().SetBool(key, value); }
     void SetInt(std::string_view key, int value) { Storage::Settings().SetInt(key, value); }
+    void SetInt64(std::string_view key, std::int64_t value) { Storage::Settings().SetInt64(key, value); }
     void SetFloat(std::string_view key, float value) { Storage::Settings().SetFloat(key, value); }
     void SetString(std::string_view key, std::string_view value) { Storage::Settings().SetString(key, value); }
 

@@ -30,8 +30,6 @@ constexpr float RaysTurnSeconds = 24;
 constexpr float BackdropGray = 0.2f, BackdropAlpha = 0.5f, BackdropSeconds = 0.5f;
 constexpr int FirstLevelWithInterstitial = 2;
 
-void SetLocalX(Node& node, float x) { node.SetLocalPosition({x, node.LocalPosition().y, 0}); }
-
 }  // namespace
 
 void CombatFightWinForm::Describe(Fields& fields) {
@@ -76,7 +74,7 @@ void CombatFightWinForm::ShowData() {
     _goAdvanceEffect->SetLocalRotation(NoRotation);
     _advanceEffectAnim =
         _goAdvanceEffect->TweenLocalRotation({0, 0, -360}, RaysTurnSeconds, Turn::FullAngles).Ease(Easing::Linear).Loops(Tween::Forever);
-    SetLocalX(*_trsEffectLight, -LightReach);
+    _trsEffectLight->SetLocalX(-LightReach);
     effectLightAnimSeq = Sequence(*this)
                              .Append(_trsEffectLight->TweenLocalX(LightReach, LightPassSeconds).Ease(Easing::Linear))
                              .AppendInterval(LightRestSeconds)
@@ -85,7 +83,7 @@ void CombatFightWinForm::ShowData() {
 
 void CombatFightWinForm::StartRewardBar() {
     mRewardArrowStandIndex = -1;
-    SetLocalX(*_rewardBarArrow, mRewardArrowPosXs.front());
+    _rewardBarArrow->SetLocalX(mRewardArrowPosXs.front());
     CheckSegment();
     MainRewardAnimSeq = _rewardBarArrow->TweenLocalX(mRewardArrowPosXs.back(), ArrowPassSeconds)
                             .Ease(Easing::Linear)

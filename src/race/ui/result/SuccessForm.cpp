@@ -36,8 +36,6 @@ bool IsFirst() { return GameProgressMgr::Instance().AmIFirstRank; }
 
 bool IsShowAdvanceReward() { return IsFirst() && GameLuncherEntry::UserRacing->GetUILevelId() > 1; }
 
-void SetLocalX(Node& node, float x) { node.SetLocalPosition({x, node.LocalPosition().y, 0}); }
-
 }  // namespace
 
 void SuccessForm::Describe(Fields& fields) {
@@ -101,13 +99,13 @@ void SuccessForm::ShowMainRewardBtn() {
         face->OverrideSprite = nullptr;
         if (!IsShowAdvanceReward()) UniversalUIExtension::SetOverSprite(*face, "AtlasLevelProgress", "ordinary_btn");
     }
-    SetLocalX(*trsEffectLight, -LightReach);
+    trsEffectLight->SetLocalX(-LightReach);
     Sequence(*this)
         .Append(trsEffectLight->TweenLocalX(LightReach, LightSweep).Ease(Easing::Linear))
         .AppendInterval(LightRest)
         .Loops(Tween::Forever);
 
-    SetLocalX(*mImgRewardBarArrow, mRewardArrowPosXs.front());
+    mImgRewardBarArrow->SetLocalX(mRewardArrowPosXs.front());
     FollowArrow();
     Sequence(*this)
         .Append(mImgRewardBarArrow->TweenLocalX(mRewardArrowPosXs.back(), ArrowSweep).Ease(Easing::Linear))
