@@ -37,9 +37,8 @@ void LaunchOptions::AddTo(CLI::App& commandLine) {
 }
 
 HostSettings LaunchOptions::LoadHostSettings() const {
-    Assets::SetRoot(AssetsFolder);
     HostSettings settings;
-    settings.Merge(Assets::FileOf(HostSettings::ShippedFile));
+    settings.Merge(Assets::FileOf(HostSettings::ShippedFile, AssetsFolder));
     for (const auto& [key, value] : HostDefaults) settings.Set(key, value);
     if (!HostFile.empty()) settings.Merge(HostFile);
     return settings;

@@ -23,10 +23,33 @@ TEST_F(AudioTest, AnMp3DecodesWithoutPaddingSoThatItLoops) {
     EXPECT_GT(std::ranges::max(samples), 1000);
 }
 
-TEST_F(AudioTest, AFileThatIsNoSoundFailsItsLoad) {
-    Assets::Mount("Assets/Broken.mp3", "no sound at all");
-    EXPECT_FALSE(Assets::Load<AudioClip>("Assets/Broken.mp3"));
-    EXPECT_TRUE(Logged("Assets/Broken.mp3"));
+/// A mono 8-bit wave of `bytes` samples at `rate` a second.
+std::string Wave(std::uint32_t rate, std::uint32_t bytes) {
+    std::string wave;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) wave += static_cast<char>(value >> (8 * i));
+    };
+    wave += "RIFF";
+    put(36 + bytes, 4);
+    wave += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate, 4), put(1, 2), put(8, 2);
+    wave += "data";
+    put(bytes, 4);
+    return wave + std::string(bytes, '\x80');
+}
+
+TEST_F(AudioTest, AFileThatIsNoSoundOrClaimsToBeEndlessFailsItsLoad) {
+    Assets::Mount("Assets/Short.wav", Wave(8000, 1000));
+    ASSERT_TRUE(Assets::Load<AudioClip>("Assets/Short.wav"));
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"Assets/Broken.mp3", "no sound at all", "Assets/Broken.mp3"},
+        {"Assets/Endless.wav", Wave(1, 1000), "longer than 15 minutes"},
+    };
+    for (const auto& [path, bytes, message] : cases) {
+        Assets::Mount(path, bytes);
+        EXPECT_FALSE(Assets::Load<AudioClip>(path)) << path;
+        EXPECT_TRUE(Logged(message)) << path;
+    }
 }
 
 TEST_F(AudioTest, AVoiceEndsByItsPitchEvenAtGameSpeedZeroUnlessItLoops) {

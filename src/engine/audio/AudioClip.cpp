@@ -49,6 +49,12 @@ AudioClip::AudioClip(const std::string& path, std::string bytes) : _encoded(std:
     _frames = decoder.File().frames();
     _sampleRate = decoder.File().samplerate();
     if (_frames <= 0) throw AssetError(path, "the sound is empty");
+    // What the header claims is allocated when the clip is first played, so a damaged one must not get that far.
+    constexpr sf_count_t LongestSeconds = 15 * 60;
+    constexpr int MostChannels = 8;
+    if (_sampleRate <= 0 || _frames / _sampleRate > LongestSeconds) throw AssetError(path, "the sound claims to be longer than 15 minutes");
+    if (decoder.File().channels() < 1 || decoder.File().channels() > MostChannels)
+        throw AssetError(path, "the sound has no plausible channels");
 }
 
 std::vector<std::int16_t> AudioClip::Decode() const {

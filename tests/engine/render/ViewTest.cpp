@@ -23,6 +23,14 @@ TEST_F(ViewTest, ACameraOnThePlusXSideSeesPlusZToItsRight) {
     }
 }
 
+TEST_F(ViewTest, ACopiedCameraDrawsIntoATextureOfItsOwn) {
+    const Camera& camera = *Spawn(R"({"Camera": {"TargetTexture": [100, 200]}})").Get<Camera>();
+    const Camera& copy = *camera.GetNode().Clone(nullptr).Get<Camera>();
+    ASSERT_TRUE(copy.TargetTexture);
+    EXPECT_NE(copy.TargetTexture, camera.TargetTexture);
+    EXPECT_EQ(IVec2(copy.TargetTexture->Width(), copy.TargetTexture->Height()), IVec2(100, 200));
+}
+
 TEST_F(ViewTest, CopiesShareADrawCallAndWhatIsUnseenCostsNothing) {
     Spawn(R"({"Children": [
         {"Position": [0, 0, -100], "Repeat": {"Count": 50, "Step": [0, 0, 4]}, "MeshRenderer": {"Model": {"box": 1, "round": 0}}},

@@ -17,6 +17,8 @@ void WheelCollider::Describe(Fields& fields) {
     fields("Stiffness", Stiffness);
     fields("Damping", Damping);
     fields("Friction", Friction);
+    fields("MotorTorque", MotorTorque);
+    fields("SteerAngle", SteerAngle);
 }
 
 Vec3 WheelCollider::WorldPosition() const { return GetNode().Position() - GetNode().Up() * _drop; }

@@ -46,9 +46,7 @@ void WakeBodies(const ShapePair& pair) {
 }
 
 /// Whether what rests on it has to wake. A trigger holds nothing up; a spinning coin moves every step.
-bool Disturbs(const CollisionShape& shape) {
-    return !shape.IsTrigger && (shape.Disturbed || (shape.Carrier && shape.Carrier->Target));
-}
+bool Disturbs(const CollisionShape& shape) { return !shape.IsTrigger && (shape.Disturbed || (shape.Carrier && shape.Carrier->Target)); }
 
 }  // namespace
 

@@ -47,9 +47,12 @@ void Camera::Describe(Fields& fields) {
     fields("Depth", Depth);
     fields("Clear", Clear);
     fields("Background", Background);
-    IVec2 textureSize(0);
+    // Only the size is data: a copy draws into a texture of its own, not over the screen.
+    const IVec2 had = TargetTexture ? IVec2(TargetTexture->Width(), TargetTexture->Height()) : IVec2(0);
+    IVec2 textureSize = had;
     fields("TargetTexture", textureSize);
-    if (textureSize.x > 0 && textureSize.y > 0) TargetTexture = std::make_shared<RenderTexture>(textureSize.x, textureSize.y);
+    if (textureSize.x > 0 && textureSize.y > 0 && (!TargetTexture || textureSize != had))
+        TargetTexture = std::make_shared<RenderTexture>(textureSize.x, textureSize.y);
 }
 
 void Skybox::Describe(Fields& fields) { fields("Material", SharedMaterial); }

@@ -7,7 +7,7 @@
 namespace rt {
 
 void LineRenderer::Submit(DrawQueue& queue) {
-    if (Points.size() < 2) return;
+    if (Points.size() < 2 || !queue.Takes(*SharedMaterial())) return;
     const Mat4 toWorld = WorldSpace ? Mat4(1) : GetNode().LocalToWorld();
     std::vector<Ribbon::Point> path;
     for (Vec3 point : Points) path.push_back({toWorld * Vec4(point, 1), float(path.size()) / float(Points.size() - 1)});

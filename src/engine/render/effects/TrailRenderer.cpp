@@ -20,7 +20,7 @@ void TrailRenderer::OnDisable() {
 }
 
 void TrailRenderer::Submit(DrawQueue& queue) {
-    if (_marks.empty() || Lifetime <= 0) return;
+    if (_marks.empty() || Lifetime <= 0 || !queue.Takes(*SharedMaterial())) return;
     std::vector<Ribbon::Point> path;
     if (const Vec3 here = GetNode().Position(); Emitting && here != _marks.front().Position) path.push_back({here, 0});
     for (const Mark& mark : _marks) path.push_back({mark.Position, mark.Age / Lifetime});

@@ -202,12 +202,18 @@ private:
 
     void ReadCopies(Shape& shape) {
         shape.Mirror = Axes("mirror");
+        auto mirrored = shape.Mirror;
+        std::ranges::sort(mirrored);
+        Require(std::ranges::adjacent_find(mirrored) == mirrored.end(), "mirror", "it names an axis twice");
         Nested("repeat", [&](ShapeReader row) { shape.Repeat.push_back({row.Count(), row.Take("step", Vec3(0))}); });
         Nested("radial", [&](ShapeReader ring) {
             shape.Radial.Count = ring.Count();
             ring.ReadAxis("axis", shape.Radial.About);
             ring._fields("arc", shape.Radial.Arc);
         });
+        std::int64_t copies = std::int64_t{shape.Radial.Count} << std::min<size_t>(shape.Mirror.size(), 16);
+        for (const Shape::Row& row : shape.Repeat) copies = std::min<std::int64_t>(copies * row.Count, MostCopies + 1);
+        Require(copies <= MostCopies, "repeat", fmt::format("its copies come to more than {}", MostCopies));
         Nested("jitter", [&](ShapeReader jitter) {
             shape.Jitter = {jitter.Take("at", Vec3(0)), jitter.Take("rotate", Vec3(0)), jitter.Take("scale", 0.f), jitter.Take("seed", 0)};
         });

@@ -32,8 +32,10 @@ void Assets::SetRoot(const std::filesystem::path& folder) {
     cache.clear();
 }
 
-std::filesystem::path Assets::FileOf(std::string_view path) {
-    return root / (path.starts_with(Prefix) ? path.substr(Prefix.size()) : path);
+std::filesystem::path Assets::FileOf(std::string_view path) { return FileOf(path, root); }
+
+std::filesystem::path Assets::FileOf(std::string_view path, const std::filesystem::path& folder) {
+    return (folder.empty() ? RATTLETRAP_ASSETS : folder) / (path.starts_with(Prefix) ? path.substr(Prefix.size()) : path);
 }
 
 bool Assets::Exists(std::string_view path) {

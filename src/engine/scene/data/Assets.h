@@ -25,6 +25,8 @@ public:
     /// The folder that "Assets/" stands for; empty means the one in the source tree. Forgets all that was loaded.
     static void SetRoot(const std::filesystem::path& folder);
     static std::filesystem::path FileOf(std::string_view path);
+    /// The same under a root that may not be set yet.
+    static std::filesystem::path FileOf(std::string_view path, const std::filesystem::path& root);
     static bool Exists(std::string_view path);
 
     /// None when the file cannot be read.

@@ -42,10 +42,6 @@ void Image::Describe(Fields& fields) {
     fields("FillAmount", FillAmount);
 }
 
-void Image::SetNativeSize() {
-    if (const auto& sprite = ShownSprite()) Frame().SetSize(sprite->Size());
-}
-
 Tween Image::TweenFillAmount(float to, float seconds) {
     return Tween::To(
         *this, [this] { return FillAmount; }, [this](float amount) { FillAmount = amount; }, to, seconds);

@@ -24,8 +24,6 @@ public:
     void Describe(Fields& fields) override;
 
     const std::shared_ptr<Sprite>& ShownSprite() const { return OverrideSprite ? OverrideSprite : SourceSprite; }
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
 
     Tween TweenFillAmount(float to, float seconds);
 
