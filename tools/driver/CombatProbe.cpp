@@ -17,11 +17,16 @@ using namespace Combat;
 
 /// Parts go by their type id, whatever their level; the palette also takes a part-level id.
 class CombatProbe : public ModeProbe {
-    std::string Flow() const override { return CombatGameCoreMgr::Instance().CurrentStepName(); }
+    std::string Flow() const override {
+        const CombatGameCoreMgr* core = CombatGameCoreMgr::TryInstance();
+        return core ? core->CurrentStepName() : "";
+    }
 
     std::vector<Piece> Grid() const override {
         std::vector<Piece> pieces;
-        for (const CarPartContainerBuildData& part : BuildPartEntityMgr::Instance().GetCarPartInfoList())
+        const BuildPartEntityMgr* placer = BuildPartEntityMgr::TryInstance();
+        if (!placer) return pieces;
+        for (const CarPartContainerBuildData& part : placer->GetCarPartInfoList())
             pieces.push_back(
                 {part.CarPartLvId / CarPartIdRange, part.CorePivotInContainerGridIndex.x, part.CorePivotInContainerGridIndex.y});
         return pieces;

@@ -49,6 +49,19 @@ PixelRect RegionOf(Command& command) {
     return region;
 }
 
+void ChangeHost(Command& command) {
+    const std::string key = command.Word("the key");
+    Host::Current().Settings.Set(key, command.Rest("the value"));
+}
+
+void StoreSaved(Command& command) {
+    const std::string store = command.Word("the store");
+    const std::string key = command.Word("the key");
+    if (store == "prefs") return Storage::Prefs().SetInt(key, Command::ToInteger(command.Word("the number")));
+    if (store != "settings") throw Failure(fmt::format("there is no store '{}'", store));
+    Storage::Settings().SetString(key, command.Rest("the record"));
+}
+
 }  // namespace
 
 Driver::Driver(Game& game, unsigned seed) : _game(game), _monkey(*this, seed) { Frames(1); }
@@ -175,17 +188,19 @@ void Driver::Focus(Command& command, Reply&) {
     Frames(1);
 }
 
-void Driver::SetHost(Command& command, Reply&) {
-    const std::string key = command.Word("the key");
-    Host::Current().Settings.Set(key, command.Rest("the value"));
-}
+void Driver::SetHost(Command& command, Reply&) { ChangeHost(command); }
 
-void Driver::Store(Command& command, Reply&) {
-    const std::string store = command.Word("the store");
-    const std::string key = command.Word("the key");
-    if (store == "prefs") return Storage::Prefs().SetInt(key, Command::ToInteger(command.Word("the number")));
-    if (store != "settings") throw Failure(fmt::format("there is no store '{}'", store));
-    Storage::Settings().SetString(key, command.Rest("the record"));
+void Driver::Store(Command& command, Reply&) { StoreSaved(command); }
+
+std::optional<Reply> Driver::RunBeforeStart(Command command) try {
+    const bool store = command.Take("store");
+    if (!store && !command.Take("host")) return std::nullopt;
+    Reply reply{{"ok", true}};
+    store ? StoreSaved(command) : ChangeHost(command);
+    if (!command.Empty()) throw Failure(fmt::format("'{}' is more than '{}' takes", command.Rest(""), store ? "store" : "host"));
+    return reply;
+} catch (const std::runtime_error& failure) {
+    return Reply{{"ok", false}, {"error", failure.what()}};
 }
 
 void Driver::OpenForm(Command& command, Reply&) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Command.h"
@@ -26,6 +27,8 @@ public:
 
     /// Answers `{"ok":true, ...}` or `{"ok":false,"error":"..."}`.
     Reply Run(Command command);
+    /// Answers a `store` or `host` command as `Run` would, before the game has started and read them; none for any other.
+    static std::optional<Reply> RunBeforeStart(Command command);
     Ending RequestedEnding() const { return _ending; }
     long FrameCount() const { return _frameCount; }
 

@@ -24,11 +24,16 @@ std::pair<std::string, std::string> Split(const std::string& text, char separato
     return {text.substr(0, at), text.substr(at + 1)};
 }
 
+bool NamesForm(const std::string& owner) { return !owner.empty() && std::isdigit(static_cast<unsigned char>(owner.front())); }
+
 /// A form by its id; what is no form, such as an ad, goes by its node's name.
+Node* FindOwner(const std::string& name) {
+    return NamesForm(name) ? FindForm(Command::ToInteger(name)) : World::Current().FindByName(name);
+}
+
 Node& OwnerNamed(const std::string& name) {
-    const bool isForm = !name.empty() && std::isdigit(static_cast<unsigned char>(name.front()));
-    Node* owner = isForm ? FindForm(Command::ToInteger(name)) : World::Current().FindByName(name);
-    if (!owner) throw Failure(fmt::format(fmt::runtime(isForm ? "form {} is not open" : "there is no node '{}'"), name));
+    Node* owner = FindOwner(name);
+    if (!owner) throw Failure(fmt::format(fmt::runtime(NamesForm(name) ? "form {} is not open" : "there is no node '{}'"), name));
     return *owner;
 }
 
@@ -88,9 +93,9 @@ Node* FindForm(int id) {
 
 Node* FindTarget(const std::string& target) {
     const auto [ownerName, path] = Split(target, '/');
-    Node& owner = OwnerNamed(ownerName);
-    if (!owner.IsActive()) return nullptr;
-    return path.empty() ? &owner : Search(owner, path);
+    Node* owner = FindOwner(ownerName);
+    if (!owner || !owner->IsActive()) return nullptr;
+    return path.empty() ? owner : Search(*owner, path);
 }
 
 Vec2 PointOf(const std::string& target) {
@@ -107,6 +112,7 @@ Vec2 PointOf(const std::string& target) {
         const auto [x, y] = Split(target, ',');
         return FlipY({Command::ToNumber(x), Command::ToNumber(y)});
     }
+    OwnerNamed(Split(target, '/').first);  // to say so if it is not there
     const Node* node = FindTarget(target);
     const RectTransform* frame = node ? node->Get<RectTransform>() : nullptr;
     return shown(frame ? std::optional(frame->ScreenRect().Center()) : std::nullopt);

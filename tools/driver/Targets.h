@@ -17,7 +17,7 @@ namespace rt::driver {
 /// The open form of that id that was opened last, if any.
 Node* FindForm(int id);
 
-/// The active node that `OWNER/PATH` names, if any.
+/// The active node that `OWNER/PATH` names, if any; none also while there is no such owner.
 Node* FindTarget(const std::string& target);
 
 /// Where a target is now, in pixels from the bottom left. Throws a `Failure` for one that is not there.

@@ -41,21 +41,34 @@ int Drive(Options options) {
     Game game(options.Launch);
     Time::SimulateWallClock(clock);
     Random::Seed(options.Seed);
-    game.Start();
-    Driver driver(game, options.Seed);
 
     std::ifstream script(options.Script);
     std::istream& input = options.Script.empty() ? std::cin : script;
     bool failed = false;
-    for (std::string line;
-         !failed && driver.RequestedEnding() == Driver::Ending::None && !Process::IsQuitRequested() && std::getline(input, line);) {
+    const auto answer = [&](const std::string& line, const Reply& reply) {
+        std::cout << reply.dump(-1, ' ', false, Reply::error_handler_t::replace) << std::endl;
+        failed = reply["ok"] == false && !options.Script.empty();
+        if (failed) fmt::print(stderr, "{} failed at: {}\n", options.Script, line);
+    };
+    // The game reads some of the saves and host settings only as it starts, so the script's first lines that set them come first.
+    std::string line;
+    while (!failed && std::getline(input, line)) {
+        if (Command(line).Empty()) continue;
+        const std::optional<Reply> reply = Driver::RunBeforeStart(Command(line));
+        if (!reply) break;
+        answer(line, *reply);
+        line.clear();
+    }
+    game.Start();
+    Driver driver(game, options.Seed);
+
+    for (bool first = true; !failed && driver.RequestedEnding() == Driver::Ending::None && !Process::IsQuitRequested() &&
+                            (std::exchange(first, false) || std::getline(input, line));) {
         const Command command(line);
         if (command.Empty()) continue;
         const Reply reply = driver.Run(command);
         Storage::WaitForDisk();  // the simulated clock runs ahead of the disk
-        std::cout << reply.dump(-1, ' ', false, Reply::error_handler_t::replace) << std::endl;
-        failed = reply["ok"] == false && !options.Script.empty();
-        if (failed) fmt::print(stderr, "{} failed at: {}\n", options.Script, line);
+        answer(line, reply);
     }
 
     if (driver.RequestedEnding() == Driver::Ending::Kill) {
