@@ -99,7 +99,8 @@ void HostSettings::Merge(const std::filesystem::path& file) try {
     if (!stream) throw std::runtime_error("can not be read");
     const auto object = nlohmann::json::parse(stream);
     if (!object.is_object()) throw std::runtime_error("is not a JSON object");
-    for (const auto& [key, value] : object.items()) Set(key, value.is_string() ? value.get<std::string>() : value.dump());
+    for (const auto& [key, value] : object.items())
+        Set(key, value.is_string() ? value.get<std::string>() : value.is_null() ? std::string() : value.dump());  // null: none
 } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/data/Fields.h"
 #include "engine/scene/data/Registry.h"
+#include "framework/data/ConfigComponent.h"
 #include "framework/data/SettingComponent.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/fsm/FsmComponent.h"
@@ -140,6 +141,21 @@ TEST_F(Services, ASceneIsGoneWhenItReportsUnloadedAndAMissingOneFails) {
     The<SceneComponent>().UnloadScene("Assets/Level.scene");
     Frames(3);
     EXPECT_EQ(trace, "loaded:true failed:true unloaded:false ");
+}
+
+TEST_F(Services, AConfigThatFailsHalfwayAddsNothing) {
+    Assets::Mount("Assets/Half.txt", "\tSpeed\t\t3\n\tGrip\n");
+    Assets::Mount("Assets/Whole.txt", "\tSpeed\t\t4\n");
+    const Subscription subscriptions[] = {events.Subscribe<LoadConfigSuccessEventArgs>([](const auto&) { trace += "read "; }),
+                                          events.Subscribe<LoadConfigFailureEventArgs>([](const auto&) { trace += "failed "; })};
+    ConfigComponent& config = The<ConfigComponent>();
+    config.ReadData("Assets/Half.txt", nullptr);
+    Frames(2);
+    EXPECT_EQ(config.GetString("Speed"), std::nullopt);
+    config.ReadData("Assets/Whole.txt", nullptr);
+    Frames(2);
+    EXPECT_EQ(config.GetString("Speed"), "4");
+    EXPECT_EQ(TakeTrace(), "failed read ");
 }
 
 struct Boss {};

@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include "engine/core/files/TemporaryFolder.h"
+#include "host/HostSettings.h"
 #include "sdk/ABTestManager.h"
 #include "sdk/SdkTest.h"
 #include "sdk/data/PrefsStore.h"
@@ -45,6 +49,17 @@ TEST(HostSettingsTest, RefusesWhatItDoesNotKnowAndKeepsTheOldValue) {
     for (const auto& [key, value] : {std::pair{"colour", "red"}, {"ad", "sometimes"}, {"online", "yes"}, {"ecpm", "12x"}})
         EXPECT_THROW(settings.Set(key, value), std::runtime_error) << key;
     EXPECT_EQ(settings.Ecpm, HostSettings().Ecpm);
+}
+
+TEST(HostSettingsTest, AFileReadsNullAsNone) {
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "host.json";
+    std::ofstream(file) << R"({"releaseHost": null, "version": "1.2"})";
+    HostSettings settings;
+    settings.ReleaseHost = "example.org";
+    settings.Merge(file);
+    EXPECT_EQ(settings.ReleaseHost, "");
+    EXPECT_EQ(settings.Version, "1.2");
 }
 
 }  // namespace

@@ -22,12 +22,14 @@ std::optional<std::string> ConfigComponent::GetString(const std::string& key) co
 }
 
 std::string ConfigComponent::Parse(std::string_view text) {
+    auto values = _values;  // a file that fails leaves nothing of itself behind
     for (const std::string_view line : TextUtility::ContentLines(text)) {
         const auto cells = TextUtility::Split(line, '\t');
         if (cells.size() <= ValueColumn) return fmt::format("the line \"{}\" has no value", line);
-        if (!_values.emplace(cells[KeyColumn], cells[ValueColumn]).second)
+        if (!values.emplace(cells[KeyColumn], cells[ValueColumn]).second)
             return fmt::format("the key \"{}\" is used twice", cells[KeyColumn]);
     }
+    _values = std::move(values);
     return {};
 }
 

@@ -15,7 +15,7 @@ namespace rt {
 /// Holds the loaded tables: one for each row class, and further ones under a name.
 class DataTableComponent : public FrameworkComponent {
 public:
-    /// Null when there is no such table.
+    /// Null when none was asked for; empty while it loads and after a failed load.
     template <class TRow>
     std::shared_ptr<const DataTable<TRow>> GetDataTable(const std::string& name = {}) const {
         const auto found = _tables.find({typeid(TRow), name});
