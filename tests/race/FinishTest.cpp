@@ -71,8 +71,8 @@ struct Finish : RaceTest, testing::WithParamInterface<Ending> {
         const float distance = glm::distance(ray.Origin, body);
         constexpr float Past = 0.01f;  // units beyond an unseen collider, such as a wall that keeps cars in
         for (float travelled = 0; travelled < distance;) {
-            const auto hit = Physics::Raycast(ray.Origin + travelled * ray.Direction, ray.Direction, distance - travelled,
-                                              LayerMask::All, Physics::Triggers::Ignore);
+            const auto hit = Physics::Raycast(ray.Origin + travelled * ray.Direction, ray.Direction, distance - travelled, LayerMask::All,
+                                              Physics::Triggers::Ignore);
             if (!hit) break;
             travelled += hit->Distance;
             if (hit->HitCollider->GetNode().Get<MeshRenderer>()) return distance - travelled;

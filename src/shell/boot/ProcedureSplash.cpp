@@ -12,7 +12,7 @@ namespace rt {
 
 namespace {
 
-constexpr float SplashDelay = 0.1f;  // seconds
+constexpr float SplashDelay = 0.1f;   // seconds
 constexpr float BootProgress = 0.2f;  // the shell's share of the bar; the mode fills the rest
 constexpr float BootProgressTime = 1;
 

@@ -5,7 +5,8 @@ namespace rt {
 namespace {
 
 void AppendMove(const Sequence& sequence, Node& finger, Vec3 angles, Vec3 scale, float seconds) {
-    sequence.Append(finger.TweenLocalRotation(angles, seconds).Ease(Easing::Linear)).Join(finger.TweenScale(scale, seconds).Ease(Easing::Linear));
+    sequence.Append(finger.TweenLocalRotation(angles, seconds).Ease(Easing::Linear))
+        .Join(finger.TweenScale(scale, seconds).Ease(Easing::Linear));
 }
 
 }  // namespace
@@ -15,8 +16,12 @@ void GuideFinger::Pose(Node& finger, Vec3 angles) {
     finger.SetLocalScale(Vec3(1));
 }
 
-void GuideFinger::AppendPress(const Sequence& sequence, Node& finger, float seconds) { AppendMove(sequence, finger, Vec3(0), PressedScale, seconds); }
+void GuideFinger::AppendPress(const Sequence& sequence, Node& finger, float seconds) {
+    AppendMove(sequence, finger, Vec3(0), PressedScale, seconds);
+}
 
-void GuideFinger::AppendLift(const Sequence& sequence, Node& finger, float seconds) { AppendMove(sequence, finger, Tilt, Vec3(1), seconds); }
+void GuideFinger::AppendLift(const Sequence& sequence, Node& finger, float seconds) {
+    AppendMove(sequence, finger, Tilt, Vec3(1), seconds);
+}
 
 }  // namespace rt

@@ -4,6 +4,8 @@
 
 namespace rt {
 
-bool GuideImage::AcceptsHit(Vec2 screenPoint) const { return !PenetrableClickRectTrs || !PenetrableClickRectTrs->ContainsScreenPoint(screenPoint); }
+bool GuideImage::AcceptsHit(Vec2 screenPoint) const {
+    return !PenetrableClickRectTrs || !PenetrableClickRectTrs->ContainsScreenPoint(screenPoint);
+}
 
 }  // namespace rt

@@ -111,7 +111,9 @@ Node* FormBase::RequireWindow() const {
 
 int FormBase::Depth() const { return _cachedCanvas ? _cachedCanvas->SortingOrder : 0; }
 
-std::shared_ptr<const DRUIForm> FormBase::UIFormDataTable() const { return GameLuncherEntry::DataTable->GetDataRow<DRUIForm>(UIFormDRId()); }
+std::shared_ptr<const DRUIForm> FormBase::UIFormDataTable() const {
+    return GameLuncherEntry::DataTable->GetDataRow<DRUIForm>(UIFormDRId());
+}
 
 float FormBase::GetCanvasGroupAlpha() const { return _canvasGroup ? _canvasGroup->Alpha : 0; }
 

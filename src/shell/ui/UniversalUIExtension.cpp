@@ -79,9 +79,10 @@ Routine UniversalUIExtension::TransformABCScaleAnim(Handle<Node> target, float a
 }
 
 void UniversalUIExtension::SetOverSprite(Image& targetImg, const std::string& atlasName, const std::string& spriteName) {
-    GameLuncherEntry::SpriteAtlasPool->GetSprite(atlasName, spriteName, [image = Handle<Image>(&targetImg)](std::shared_ptr<Sprite> sprite) {
-        if (image) image->OverrideSprite = std::move(sprite);
-    });
+    GameLuncherEntry::SpriteAtlasPool->GetSprite(atlasName, spriteName,
+                                                 [image = Handle<Image>(&targetImg)](std::shared_ptr<Sprite> sprite) {
+                                                     if (image) image->OverrideSprite = std::move(sprite);
+                                                 });
 }
 
 }  // namespace rt
