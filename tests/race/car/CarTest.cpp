@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "race/builder/car/items/MlTimeline.h"
 #include "race/builder/car/physics/ZevoBasicEffects.h"
+#include "race/builder/config/BlockSoKinds.h"
 #include "race/builder/preview/PreviewCarCtrl.h"
 #include "race/flow/data/record/RaceUserComponent.h"
 #include "race/flow/level/course/LevelReader.h"
@@ -29,6 +30,22 @@ TEST_F(CarTest, DrivesAtThePlayersTunedSpeedAndCoastsToAStop) {
     Progress().IsTouchDownScooter = false;
     Seconds(10);
     EXPECT_NEAR(SpeedOf(car), 0, 0.1f);
+}
+
+TEST_F(CarTest, ASavedTuningOutsideItsRangeIsKeptToIt) {
+    Road();
+    RaceUserComponent& record = *GameLuncherEntry::UserRacing;
+    record.GetRemakeAttrInfo(1001)->Mass = 0;  // as a damaged save has it
+    record.GetRemakeAttrInfo(2001)->MaxSpeed = 1e6f;
+    record.GetRemakeAttrInfo(2001)->SusSpring = -5;
+    auto& car = Show(Starter);
+    const auto body = std::dynamic_pointer_cast<BlockBodySo>(GameSetting::Instance().GetBlockSoById(1001));
+    const auto wheel = std::dynamic_pointer_cast<BlockWheelSo>(GameSetting::Instance().GetBlockSoById(2001));
+    ASSERT_TRUE(body && wheel);
+    EXPECT_EQ(car.CarCtrl().CarBody().bodyMass, body->MassRange.MinValue);
+    EXPECT_EQ(car.CarCtrl().CarPlayer().getWheelsMaxSpeed(), wheel->MaxSpeedRange.MaxValue);
+    Go(1);
+    EXPECT_TRUE(car.CarCtrl().CarPlayer().isFullyGrounded());
 }
 
 TEST_F(CarTest, OpponentTakesTheCataloguesValuesAndWaitsForThePlayer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace rt::VyRace {
 struct ValueModifyRange {
     float MinValue = 0;
     float MaxValue = 0;
+
+    /// The nearest value in the range.
+    float Within(float value) const { return std::max(std::min(value, MaxValue), MinValue); }
 
     void Describe(Fields& fields);
 };

@@ -24,8 +24,6 @@ constexpr float LargeRangeStep = 10;
 constexpr Color EditableBar{1, 252 / 255.f, 33 / 255.f, 1};
 constexpr Color ReadOnlyBar{201 / 255.f, 201 / 255.f, 201 / 255.f, 1};
 
-float Within(float value, ValueModifyRange range) { return std::max(std::min(value, range.MaxValue), range.MinValue); }
-
 }  // namespace
 
 void RemakeAttrItem::OnCreate() {
@@ -57,7 +55,7 @@ void RemakeAttrItem::OnValueChangedByBar(float rate) {
 }
 
 void RemakeAttrItem::SetCurAttrValue(float value, bool updateBar) {
-    if (!onUpdateAttrValueAction || Within(value, _range) == curValue) return;
+    if (!onUpdateAttrValueAction || _range.Within(value) == curValue) return;
     Show(value, updateBar);
     isAttrChanged = true;
     onUpdateAttrValueAction(curValue);
@@ -65,7 +63,7 @@ void RemakeAttrItem::SetCurAttrValue(float value, bool updateBar) {
 }
 
 void RemakeAttrItem::Show(float value, bool updateBar) {
-    curValue = Within(value, _range);
+    curValue = _range.Within(value);
     if (txtValue) txtValue->SetText(ValueText());
     if (scrollbarProgress && updateBar) scrollbarProgress->SetValue(RatioOf(curValue));
     if (imgBarProgressValue) imgBarProgressValue->FillAmount = RatioOf(curValue);
@@ -73,7 +71,7 @@ void RemakeAttrItem::Show(float value, bool updateBar) {
 
 float RemakeAttrItem::RatioOf(float value) const {
     const float span = _range.MaxValue - _range.MinValue;
-    return span > 0 ? (Within(value, _range) - _range.MinValue) / span : 0;
+    return span > 0 ? (_range.Within(value) - _range.MinValue) / span : 0;
 }
 
 void RemakeAttrItem::Describe(Fields& fields) {

@@ -29,9 +29,10 @@ void CarBlockBody::OnCarInit(CarCtrl& carCtrl) {
     CarBlock::OnCarInit(carCtrl);
     const auto* config = ConfigAs<BlockBodySo>();
     if (!config) return;
+    // A saved tuning is kept to the ranges that the tuning screen allows, whatever the file says.
     const BlockRemakeAttrInfo* tuning = Tuning();
-    carCtrl.CarBody().pitchCounterForce = tuning ? tuning->PitchForce : config->PitchForce;
-    carCtrl.CarBody().bodyMass = tuning ? tuning->Mass : config->Mass;
+    carCtrl.CarBody().pitchCounterForce = tuning ? config->PitchForceRange.Within(tuning->PitchForce) : config->PitchForce;
+    carCtrl.CarBody().bodyMass = tuning ? config->MassRange.Within(tuning->Mass) : config->Mass;
 }
 
 void CarBlockSnowWallBoard::OnCarBodyTriggerEnterEvent(Collider& other) {

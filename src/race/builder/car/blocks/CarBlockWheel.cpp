@@ -54,12 +54,13 @@ void CarBlockWheel::ConfigWheel(VyCarWheel& wheel) const {
     wheel.wheelRadius = config->Radius;
     wheel.wheelMaterial = config->PhysicMaterial;
 
+    // A saved tuning is kept to the ranges that the tuning screen allows, whatever the file says.
     const BlockRemakeAttrInfo* tuning = Tuning();
-    wheel.motorMaxSpeed = tuning ? tuning->MaxSpeed : config->MaxSpeed;
-    wheel.motorAcceleration = tuning ? tuning->MaxSpeedAcc : config->MaxSpeedAcc;
+    wheel.motorMaxSpeed = tuning ? config->MaxSpeedRange.Within(tuning->MaxSpeed) : config->MaxSpeed;
+    wheel.motorAcceleration = tuning ? config->MaxSpeedAccRange.Within(tuning->MaxSpeedAcc) : config->MaxSpeedAcc;
     wheel.motorDrag = DragPerTopSpeed * wheel.motorMaxSpeed;
-    wheel.suspensionSpring = tuning ? tuning->SusSpring : config->SusSpring;
-    wheel.suspensionDamper = tuning ? tuning->SusDamper : config->SusDamper;
+    wheel.suspensionSpring = tuning ? config->SusSpringRange.Within(tuning->SusSpring) : config->SusSpring;
+    wheel.suspensionDamper = tuning ? config->SusDamperRange.Within(tuning->SusDamper) : config->SusDamper;
 }
 
 void CarBlockWheel::DoBroken() {
