@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "Driver.h"
 #include "app/Process.h"
@@ -51,19 +52,23 @@ int Drive(Options options) {
         if (failed) fmt::print(stderr, "{} failed at: {}\n", options.Script, line);
     };
     // The game reads some of the saves and host settings only as it starts, so the script's first lines that set them come first.
-    std::string line;
-    while (!failed && std::getline(input, line)) {
+    std::optional<std::string> first;  // of the lines for the started game
+    for (std::string line; !failed && !first && std::getline(input, line);) {
         if (Command(line).Empty()) continue;
-        const std::optional<Reply> reply = Driver::RunBeforeStart(Command(line));
-        if (!reply) break;
-        answer(line, *reply);
-        line.clear();
+        if (const std::optional<Reply> reply = Driver::RunBeforeStart(Command(line)))
+            answer(line, *reply);
+        else
+            first = line;
     }
+    const auto next = [&](std::string& line) {
+        if (!first) return bool(std::getline(input, line));
+        line = *std::exchange(first, std::nullopt);
+        return true;
+    };
     game.Start();
     Driver driver(game, options.Seed);
 
-    for (bool first = true; !failed && driver.RequestedEnding() == Driver::Ending::None && !Process::IsQuitRequested() &&
-                            (std::exchange(first, false) || std::getline(input, line));) {
+    for (std::string line; !failed && driver.RequestedEnding() == Driver::Ending::None && !Process::IsQuitRequested() && next(line);) {
         const Command command(line);
         if (command.Empty()) continue;
         const Reply reply = driver.Run(command);

@@ -211,8 +211,10 @@ private:
             ring.ReadAxis("axis", shape.Radial.About);
             ring._fields("arc", shape.Radial.Arc);
         });
-        std::int64_t copies = std::int64_t{shape.Radial.Count} << std::min<size_t>(shape.Mirror.size(), 16);
-        for (const Shape::Row& row : shape.Repeat) copies = std::min<std::int64_t>(copies * row.Count, MostCopies + 1);
+        std::int64_t copies = shape.Radial.Count;
+        const auto times = [&](int count) { copies = std::min<std::int64_t>(copies * count, MostCopies + 1); };
+        for (size_t axis = 0; axis < shape.Mirror.size(); ++axis) times(2);
+        for (const Shape::Row& row : shape.Repeat) times(row.Count);
         Require(copies <= MostCopies, "repeat", fmt::format("its copies come to more than {}", MostCopies));
         Nested("jitter", [&](ShapeReader jitter) {
             shape.Jitter = {jitter.Take("at", Vec3(0)), jitter.Take("rotate", Vec3(0)), jitter.Take("scale", 0.f), jitter.Take("seed", 0)};
