@@ -256,6 +256,17 @@ TEST_F(FightTest, AVictoryPaysOnceWhatTheArrowShowedAtTheTap) {
     EXPECT_EQ(Sent("game_unlock").at(0)["mode_level"], 1);
 }
 
+TEST_F(FightTest, BothCarsBrokenInOneFrameEndTheFightOnce) {
+    EnterGarage(JalopyWith({At(3, 4, Cannon)}));
+    ASSERT_NO_FATAL_FAILURE(StartFight());
+    Opponent().MainBody()->OnBeDamaged(10000, DamageSourceType::GM);
+    Player().MainBody()->OnBeDamaged(10000, DamageSourceType::GM);
+    Seconds(3);
+    EXPECT_TRUE(Form(UIFormId::CombatFightWinForm)) << "the first break decides";
+    EXPECT_FALSE(Form(UIFormId::CombatFightFailForm));
+    EXPECT_EQ(Sent("game_complete").size() + Sent("game_fail").size(), 1u);
+}
+
 TEST_F(FightTest, TheFightAndItsVictorySpeakThePlayersLanguage) {
     EnterGarage(JalopyWith({At(3, 4, Cannon)}), 3, Language::Russian);
     ASSERT_NO_FATAL_FAILURE(StartFight());

@@ -68,6 +68,7 @@ TEST_P(Terrains, BeatTheStarterCar) {
     LineUpWith(Buggy());
     Race();
     EXPECT_FALSE(HasWon());
+    EXPECT_GT(GameProgressMgr::Instance().PlayerDataInGame->GetLevelProgressFromStartToEnd(), 0.1f) << "the car got under way";
 }
 
 auto Where(bool (*applies)(const Course&)) {

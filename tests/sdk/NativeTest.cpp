@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/core/files/TemporaryFolder.h"
+#include "engine/core/runtime/Random.h"
 #include "host/HostSettings.h"
 #include "sdk/ABTestManager.h"
 #include "sdk/SdkTest.h"
@@ -40,8 +41,12 @@ TEST_F(NativeTest, VibrationsAreThrottledAndEachKindHasItsOwnSwitchWhichLeavesTo
 TEST_F(NativeTest, TheRemakeGroupIsDrawnOnlyOnce) {
     Launch();
     const int group = ABTestManager::Instance().GetRemakeGroup();
-    Launch();
-    for (int call = 0; call < 20; ++call) EXPECT_EQ(ABTestManager::Instance().GetRemakeGroup(), group);
+    // Each launch draws from a different seed, so a group drawn again would soon differ.
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        Random::Seed(seed);
+        Launch();
+        EXPECT_EQ(ABTestManager::Instance().GetRemakeGroup(), group) << "seed " << seed;
+    }
 }
 
 TEST(HostSettingsTest, RefusesWhatItDoesNotKnowAndKeepsTheOldValue) {

@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(PointerTest, APressBubblesUpAndStaysWithItsNode) {
-    Show(R"({"Name": "Pad", "Rect": {"Size": 200}, "DragLog": {}, "Children": [{"Image": {}}]})");
+    Show(R"({"Name": "Under", "Rect": {"Size": 400}, "DragLog": {}, "Children": [{"Image": {}}]},
+            {"Name": "Pad", "Rect": {"Size": 200}, "DragLog": {}, "Children": [{"Image": {}}]})");
     Press(Middle);
     Move(Middle + Vec2(4, 0));
     Release();
@@ -51,11 +52,16 @@ TEST_F(PointerTest, APressBubblesUpAndStaysWithItsNode) {
     Release();
     EXPECT_EQ(Heard("Pad"), "down begin drag up click end ");
 
+    // A press whose node goes away ends with it, and is not handed to what lay beneath.
+    const Handle<Node> pad = &Find("Pad");
     Press(Middle);
     Find("Pad").Destroy();
     Move({0, 0});
-    Move({9, 9});
+    Move(Middle);
     Release();
+    EXPECT_TRUE(pad.WasDestroyed());
+    EXPECT_EQ(Heard("Under"), "");
+    EXPECT_EQ(Errors(), std::vector<std::string>());
 }
 
 TEST_F(PointerTest, TheTopmostGraphicThatAcceptsThePointIsHit) {
