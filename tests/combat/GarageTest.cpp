@@ -236,11 +236,14 @@ TEST_F(GarageTest, AnOddRecordIsMadeSenseOf) {
             {"CarPartLvId": 4999001, "CorePivotInContainerGridIndex": [1, 1]},
             {"CarPartLvId": 3001001, "CorePivotInContainerGridIndex": [-40, 2000000000]}]}],
         "CarPartLvArchiveData": [{"PartType": 4, "PartId": 99, "UnlockedLv": 2}, {"PartType": 2, "PartId": 1, "UnlockedLv": 3},
-            {"PartType": 2, "PartId": 1, "UnlockedLv": 2}, {"PartType": 3, "PartId": 1, "UnlockedLv": 2000000000}]})");
+            {"PartType": 2, "PartId": 1, "UnlockedLv": 2}, {"PartType": 3, "PartId": 1, "UnlockedLv": 2000000000, "MaxLv": 99, "AdUnlockProgress": -3}]})");
     EXPECT_EQ(Garage().GetCarPartInfoList(), CarLayout{At(3, 3, Cannon, 1, 1)});
     EXPECT_EQ(Progress(Tyre), (CarPartLvData{2, 1, 3, 4, 0}));
+    EXPECT_EQ(Progress(Crate), (CarPartLvData{3, 1, 4, 4, 0})) << "kept to the levels that the table has";
+    EXPECT_TRUE(Logged("The saved progress of part 3/1"));
     const auto& palette = dynamic_cast<CombatBuildForm&>(*Form(BuildForm));
-    EXPECT_FALSE(palette.FindCarPartCell(4099) || palette.FindCarPartCell(Crate));
+    EXPECT_FALSE(palette.FindCarPartCell(4099));
+    EXPECT_TRUE(palette.FindCarPartCell(Crate));
 
     World::Current().SetFocus(false);
     EXPECT_EQ(Stored().CarPartLvArchiveData.at(0), (CarPartLvData{4, 99, 2, 0, 0}));

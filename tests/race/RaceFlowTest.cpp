@@ -119,9 +119,12 @@ TEST_F(RaceFlow, TheMirrorsCameraStopsWhenTheRaceEndsUnderIt) {
     EXPECT_FALSE(rearview.IsLive());
 }
 
-TEST_F(RaceFlow, AStuckCarIsTowedToTheNextCheckpointButNotAfterTheRace) {
+TEST_F(RaceFlow, AStuckCarIsTowedToTheNextCheckpointButNotBeforeOrAfterTheRace) {
     StartAt(LevelCount + 1);
-    LineUp();
+    Play({"tap 104/StartButton", "until form 101", "key U down", "wait 0.1", "key U up", "wait 2"});
+    const float start = PlayerZ();
+    Play({"wait 3.5"});
+    EXPECT_NEAR(PlayerZ(), start, 0.5f) << "asked during the countdown";
     Play({"key U down", "wait 0.1", "key U up", "wait 3.5"});
     const float checkpoint = LevelReader::Instance().SafePoints.front()->GetPosition().z;
     EXPECT_NEAR(PlayerZ(), checkpoint, 1);

@@ -15,7 +15,8 @@ public:
     using Entry = std::shared_ptr<CarPartLvData>;
 
     CarPartLvMap() = default;
-    /// What was saved, completed by the table's parts and free levels. Nothing saved is lowered or dropped.
+    /// What was saved, completed by the table's parts and free levels. Nothing saved is dropped, and only levels that the table
+    /// has no row for are lowered.
     CarPartLvMap(const std::vector<CarPartLvData>& saved, const DataTable<DRCarPartAttrConfig>& table);
 
     /// Null for an unknown part.

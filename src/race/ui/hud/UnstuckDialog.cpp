@@ -54,7 +54,9 @@ void UnstuckDialog::OnDisable() {
 }
 
 void UnstuckDialog::OnUpdate() {
-    if (Input::WasKeyPressed("U")) Show();
+    // The key stands for the car's own finding that it is stuck, so it asks what that asks.
+    if (Input::WasKeyPressed("U") && GameProgressMgr::Instance().GameCompetitionState() == GameCompetitionStateEnum::InTheRace)
+        StaticCarTrappedDetectionOnStaticCarTrappedEvent(true);
 }
 
 void UnstuckDialog::StaticCarTrappedDetectionOnStaticCarTrappedEvent(bool isTrapped) {

@@ -133,12 +133,13 @@ void SuccessForm::ClearRewardArrowAnim() {
 void SuccessForm::OnClickBtnMainReward() {
     if (hadGetReward) return;
     ClearRewardArrowAnim();
-    AnalyticsLog::game_complete(IsFirst(), true);
     const int rate = mRewardRateValues[mRewardArrowStandIndex];
     const int gold = RaceResult::Gold();
     Log::Info("激励倍率rateValue={0} ;gold={1} ;GetGold={2}", rate, gold, GameLuncherEntry::UserRacing->GetGold());
     const auto payOut = [form = Handle<SuccessForm>(this), opening = SerialId(), gold, rate] {
-        if (form && form->SerialId() == opening) form->Claim(MultipliedReward, gold * rate, rate);
+        if (!form || form->SerialId() != opening || form->hadGetReward) return;
+        AnalyticsLog::game_complete(IsFirst(), true);
+        form->Claim(MultipliedReward, gold * rate, rate);
     };
     // A plain claim in the meantime kills this wait with the other animations.
     Sequence(*this).AppendInterval(VideoDelay).AppendCallback([payOut] { GameLuncherEntry::Ad->PlayRewardAd(payOut, "通关奖励"); });
