@@ -216,10 +216,18 @@ TEST_F(BodyTest, RayWheelsHoldUpAndDriveABody) {
     Floor();
     Body& car = Crate({0, 1, 0}, 10, {1, 0.2f, 3});
     car.SetFrozen(Freeze::SideView);
-    for (const float z : {-1.5f, 1.5f}) NodeAt({0, 1, z}, &car.GetNode()).Add<WheelCollider>().MotorTorque = 5;
+    for (const float z : {-1.5f, 1.5f}) {
+        WheelCollider& wheel = NodeAt({0, 1, z}, &car.GetNode()).Add<WheelCollider>();
+        wheel.Radius = 0.4f;
+        wheel.SuspensionDistance = 0.5f;
+        wheel.Stiffness = 500;
+        wheel.MotorTorque = 4;
+    }
     Seconds(3);
-    EXPECT_NEAR(car.Position().y, 0.8f - 10 * 9.81f / 700, 0.02f);
-    EXPECT_NEAR(car.Velocity().z, 6, 0.7f);
+    // On its hubs' full reach, less what its weight presses the two springs in.
+    EXPECT_NEAR(car.Position().y, 0.4f + 0.5f - 10 * 9.81f / (2 * 500), 0.02f);
+    // Each hub pushes with its torque over its radius, from a standing start.
+    EXPECT_NEAR(car.Velocity().z, 2 * (4 / 0.4f) / 10 * 3, 0.7f);
 }
 
 TEST_F(BodyTest, BadInputIsRefused) {

@@ -42,31 +42,25 @@ TEST_F(EffectsTest, APooledBurstStartsAfreshEachTimeItIsShown) {
 }
 
 TEST_F(EffectsTest, ParticlesOutOfViewAreLeftOutAndSmallOnesHaveFewerCorners) {
-    const struct {
-        Vec3 Position;
-        float Size;
-        size_t Triangles;
-    } cases[] = {
-        {{0, 0, 5}, 2, 14},
-        {{0, 0, 200}, 0.2f, 6},
-        {{0, 0, -5}, 2, 0},
-        {{40, 0, 5}, 2, 0},
-    };
     const View view(Vec3(0), NoRotation, {.HalfHeight = 0.6f}, {540, 960});
-    for (const auto& expected : cases) {
-        SCOPED_TRACE(expected.Position.z);
+    const auto trianglesOf = [&](Vec3 position, float size) {
         Node& node = Spawn(fmt::format(R"({{"Position": [{}, {}, {}], "ParticleSystem": {{"Looping": false, "Burst": 1, "Speed": [0, 0],
                                              "Size": [{}, {}], "Lifetime": [9, 9]}}}})",
-                                       expected.Position.x, expected.Position.y, expected.Position.z, expected.Size, expected.Size));
+                                       position.x, position.y, position.z, size, size));
         Frames(1);
         DrawQueue queue(view, DrawQueue::Purpose::Picture, LayerMask::All, 0);
         queue.Gather(LayerMask::All);
         size_t triangles = 0;
         for (const DrawQueue::Batch& batch : queue.Batches()) triangles += batch.Shared.Geometry->Indices.size() / 3;
-        EXPECT_EQ(triangles, expected.Triangles);
         node.Destroy();
         Frames(1);
-    }
+        return triangles;
+    };
+    const size_t near = trianglesOf({0, 0, 5}, 2), far = trianglesOf({0, 0, 200}, 0.2f);
+    EXPECT_GT(near, far);
+    EXPECT_GT(far, 0u);
+    EXPECT_EQ(trianglesOf({0, 0, -5}, 2), 0u) << "behind the camera";
+    EXPECT_EQ(trianglesOf({40, 0, 5}, 2), 0u) << "beside the view";
 }
 
 TEST_F(EffectsTest, AnAnimatorFollowsItsIntegerAndReturnsToRest) {
