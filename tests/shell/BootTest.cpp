@@ -1,3 +1,6 @@
+#include <pugixml.hpp>
+#include <set>
+
 #include "engine/ui/text/Text.h"
 #include "framework/resource/ResourceComponent.h"
 #include "shell/GameDateComponent.h"
@@ -168,6 +171,24 @@ TEST_F(Dictionaries, ReadingStopsAtARepeatedKey) {
     </Dictionaries>)"));
     EXPECT_EQ(texts.GetString("A"), "first");
     EXPECT_FALSE(texts.HasRawString("B"));
+}
+
+TEST_F(Dictionaries, EveryLanguageHasEveryKey) {
+    const auto keysOf = [](std::string_view language) {
+        pugi::xml_document document;
+        document.load_string(
+            Assets::ReadBytes(fmt::format("Assets/GameUniversalAssets/Localization/{}/Dictionaries/Default.xml", language)).c_str());
+        std::multiset<std::string> keys;
+        for (const auto& key : document.select_nodes("//String/@Key")) keys.insert(key.attribute().value());
+        return keys;
+    };
+    const auto english = keysOf("English");
+    ASSERT_FALSE(english.empty());
+    for (const auto language : {"Vietnamese", "PortuguesePortugal", "Russian"}) {
+        std::vector<std::string> unmatched;
+        std::ranges::set_symmetric_difference(english, keysOf(language), std::back_inserter(unmatched));
+        EXPECT_EQ(unmatched, std::vector<std::string>{}) << language;
+    }
 }
 
 }  // namespace
