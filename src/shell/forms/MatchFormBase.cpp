@@ -164,6 +164,7 @@ void MatchFormBase::PlayMatchAnim() {
             .Join(_red.Car->GetNode().TweenLocalX(RedCarX, CarsSlide))
             .AppendInterval(StareDown)
             .AppendCallback([this] {
+                EndSlideIn();
                 OnMatchAnimFinished.Emit();
                 OnAnimFinish();
             })

@@ -35,6 +35,8 @@ protected:
     virtual void ReleasePreviews() = 0;
     /// The waiting is over and the cars are about to slide in.
     virtual void OnOpponentFound() = 0;
+    /// The slide-in is over; `OnMatchAnimFinished` comes next.
+    virtual void EndSlideIn() {}
     /// Just after `OnMatchAnimFinished`.
     virtual void OnAnimFinish() = 0;
 

@@ -1,4 +1,5 @@
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "race/builder/BuilderTest.h"
 #include "race/ui/build/BuildForm.h"
@@ -58,6 +59,9 @@ TEST_F(BuildScreens, ASkinTakesGoldOrAVideoAndIsWornAtOnce) {
     EXPECT_TRUE(Record().HasBlockSkin(2001, 20012));
     EXPECT_EQ(Saved().BlockSkinSelect.at(0).SkinId, 20012);
     EXPECT_FALSE(Part(UIFormId::BlockDetailForm, "Skin2/BuyButton").IsActive());
+    // Too dear now, the doughnut's gold price keeps its gold face; only its label turns.
+    EXPECT_EQ(Part(UIFormId::BlockDetailForm, "Skin1/BuyButton").Get<Image>()->SourceSprite->Name(), "button_gold");
+    EXPECT_EQ(TextOf(UIFormId::BlockDetailForm, "Skin1/BuyButton"), "<color=#E5E5E5>200</color><sprite=2>");
 }
 
 TEST_F(BuildScreens, OnlyTheChosenTabLooksChosenAndATabNeverOpenedHasADot) {

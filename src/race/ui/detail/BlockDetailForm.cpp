@@ -48,7 +48,7 @@ void BlockDetailForm::OnOpen(const std::any& userData) {
     RaceFormBase::OnOpen(userData);
     const int* blockId = std::any_cast<int>(&userData);
     Reload(blockId ? *blockId : 0);
-    _tuned = false;
+    _tunedBlocks.clear();
 }
 
 void BlockDetailForm::Reload(int blockId) {
@@ -107,18 +107,22 @@ std::array<float, 3> BlockDetailForm::GetFirstAttrRange() const {
 }
 
 /// The rows forget their changes when they are filled again.
-void BlockDetailForm::NoteTuning() { _tuned = _tuned || (_remakeBGroupView && _remakeBGroupView->IsAttrChanged()); }
+void BlockDetailForm::NoteTuning() {
+    if (!_block || !_remakeBGroupView || !_remakeBGroupView->IsAttrChanged()) return;
+    if (std::ranges::find(_tunedBlocks, _block->Id) == _tunedBlocks.end()) _tunedBlocks.push_back(_block->Id);
+}
 
 void BlockDetailForm::CloseClick() {
     if (IsClosing()) return;
     NoteTuning();
-    if (_tuned && _block && !GameGuideCtrl::Instance().IsInGuiding()) AnalyticsLog::develop_levelup(_block->Id);
+    if (!GameGuideCtrl::Instance().IsInGuiding())
+        for (const int blockId : _tunedBlocks) AnalyticsLog::develop_levelup(blockId);
     Close();
 }
 
 void BlockDetailForm::OnClose(bool isShutdown) {
     NoteTuning();
-    if (_tuned) GameLuncherEntry::UserRacing->Save();
+    if (!_tunedBlocks.empty()) GameLuncherEntry::UserRacing->Save();
     StopVideo();
     if (_block && !isShutdown) UIBuilderSystem::Instance().RemoveNewUnlockedBlock(_block->Id);
     _block = nullptr;

@@ -64,7 +64,7 @@ private:
 
     std::shared_ptr<BlockSo> _block;
     BuildDataIndexInfo indexInfo;
-    bool _tuned = false;  ///< any block, at any time in this opening
+    std::vector<int> _tunedBlocks;  ///< in this opening, in the order they were tuned
 };
 
 }  // namespace rt::VyRace

@@ -187,7 +187,10 @@ std::optional<GuidedDrop> GameGuideCtrl::ExpectedDrop() const {
     }
 }
 
-Node* GameGuideCtrl::GetUIRootTrs() const { return GameLuncherEntry::UI->GetNode().Find("Forms/Group - Default"); }
+Node* GameGuideCtrl::GetUIRootTrs() const {
+    Log::Info("The tutorial looks for its controls in the UI group '{}'.", "Default");
+    return GameLuncherEntry::UI->GetNode().Find("Forms/Group - Default");
+}
 
 RectTransform* GameGuideCtrl::FindUIRectTransform(std::string_view findPath) const {
     Node* root = GetUIRootTrs();

@@ -43,9 +43,9 @@ void MatchPlayerForm::ReleasePreviews() {
 
 void MatchPlayerForm::OnOpponentFound() { AnalyticsLog::game_progress(ProgressMatched); }
 
-void MatchPlayerForm::OnAnimFinish() {
-    Close();
-    AnalyticsLog::game_progress(ProgressStarting);
-}
+// So the flow hears of the match once the form has closed and let go of its previews.
+void MatchPlayerForm::EndSlideIn() { Close(); }
+
+void MatchPlayerForm::OnAnimFinish() { AnalyticsLog::game_progress(ProgressStarting); }
 
 }  // namespace rt::VyRace

@@ -15,6 +15,7 @@ class MatchPlayerForm final : public MatchFormBase {
     void DisplayPreview(RawImage& playerCar, RawImage& opponentCar) override;
     void ReleasePreviews() override;
     void OnOpponentFound() override;
+    void EndSlideIn() override;
     void OnAnimFinish() override;
 
     std::array<std::shared_ptr<PreviewCameraGraphicCtrl>, 2> _previews;
