@@ -62,9 +62,12 @@ TEST_F(CarTest, OpponentTakesTheCataloguesValuesAndWaitsForThePlayer) {
 }
 
 TEST_F(CarTest, WheelsAreBornAtRestOnTheirAnchors) {
+    const auto& tunings = GameLuncherEntry::UserRacing->Data().BlockRemakeInfoMap;
+    ASSERT_FALSE(tunings.contains(2003));
     const auto data = CarBuilderEntityData::From(Blocks({{2003, -2, -1}, {2001, 3, -1}}));
     RaceEntityExtension::ShowCar<AICarBuilderEntity>(*GameLuncherEntry::Entity, data);
     Seconds(0.3f);
+    EXPECT_TRUE(tunings.contains(2003)) << "a rival's wheel gives the player its tuning record";
     const auto* car = GameLuncherEntry::Entity->GetEntity<AICarBuilderEntity>(data->Id());
     ASSERT_EQ(car->CarCtrl().CarWheels().size(), 2u);
     for (const auto& wheel : car->CarCtrl().CarWheels())
@@ -93,6 +96,7 @@ TEST_F(CarTest, BrokenCarFliesApartAndLeavesNothingBehind) {
     car.DoBroken();
     Seconds(1.5f);
     EXPECT_TRUE(car.Fail());
+    EXPECT_FALSE(car.GetNode().Find("EngineSound")->Get<AudioSource>()->Mute) << "a wreck idles on";
     EXPECT_NEAR(car.GetPosition().z, brokeAt.z, 0.01f);
     for (const auto& block : car.GetCarBodyTransform().Children()) {
         EXPECT_GT(block->Position().z, brokeAt.z + 3) << block->Name();

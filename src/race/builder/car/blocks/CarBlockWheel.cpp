@@ -54,6 +54,8 @@ void CarBlockWheel::ConfigWheel(VyCarWheel& wheel) const {
     wheel.wheelRadius = config->Radius;
     wheel.wheelMaterial = config->PhysicMaterial;
 
+    // Meeting a wheel on a rival's car gives the player its tuning record too; only the player's car drives by it.
+    if (GameLuncherEntry::UserRacing) GameLuncherEntry::UserRacing->GetRemakeAttrInfo(config->Id);
     // A saved tuning is kept to the ranges that the tuning screen allows, whatever the file says.
     const BlockRemakeAttrInfo* tuning = Tuning();
     wheel.motorMaxSpeed = tuning ? config->MaxSpeedRange.Within(tuning->MaxSpeed) : config->MaxSpeed;

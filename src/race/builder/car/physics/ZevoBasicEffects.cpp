@@ -77,12 +77,11 @@ void ZevoBasicEffects::UpdateEngine() {
     FollowCar(*audioEngine);
 }
 
-// These loops belong to no sound group, so they heed the player's switch and the pause themselves.
+// These loops belong to no sound group, so they heed the player's switch and the pause themselves. A wreck idles on.
 void ZevoBasicEffects::FollowCar(AudioSource& source) const {
     source.GetNode().SetPosition(playerObject->getPosition());
     SoundComponent* sound = GameLuncherEntry::Sound;
-    source.Mute = Time::Delta() == 0 || playerObject->Broken ||
-                  (sound && UniversalSoundExtension::IsMuted(*sound, UniversalSoundExtension::SoundGroupName));
+    source.Mute = Time::Delta() == 0 || (sound && UniversalSoundExtension::IsMuted(*sound, UniversalSoundExtension::SoundGroupName));
 }
 
 bool ZevoBasicEffects::IsSkidding(const ZevoWheel& wheel) const {
