@@ -14,17 +14,19 @@ namespace rt::VyRace {
 class RaceFormBase : public FormBase {
 protected:
     /// Binds handles to descendants by name, for `OnInit`: `FindComponents("NextBtn", _nextBtn, "Btns", _btns)`.
-    /// The first that cannot be bound is logged, and leaves those after it unbound.
+    /// Each one that cannot be bound is logged and left empty.
     template <class T, class... TRest>
     void FindComponents(std::string_view name, Handle<T>& field, TRest&&... rest) {
-        Node* node = GetNode().FindDeep(name);
-        if (!node) return Log::Error("节点名称不存在");
-        if constexpr (std::same_as<T, Node>) {
-            field = node;
+        if (Node* node = GetNode().FindDeep(name)) {
+            if constexpr (std::same_as<T, Node>) {
+                field = node;
+            } else {
+                field = node->Get<T>();
+            }
+            if (!field) Log::Error("component不存在field.FieldType={0}", TypeName(typeid(T)));
         } else {
-            field = node->Get<T>();
+            Log::Error("节点名称不存在");
         }
-        if (!field) return Log::Error("component不存在field.FieldType={0}", TypeName(typeid(T)));
         if constexpr (sizeof...(rest) > 0) FindComponents(rest...);
     }
 };
