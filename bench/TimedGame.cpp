@@ -96,7 +96,7 @@ void TimedGame::RestartClocks() {
 }
 
 void TimedGame::Draw() {
-    if (DrawEvery == 0 || Time::Frame() % DrawEvery != 0) return;
+    if (DrawEvery == 0 || Time::Frame() % DrawEvery != 0) return ColdCaches ? SpoilCaches() : void();
     const double before = Usage::ThreadMilliseconds();
     _overlay.Clear();
     Ui::Draw(_overlay);
@@ -104,6 +104,14 @@ void TimedGame::Draw() {
     _drawMilliseconds = Usage::ThreadMilliseconds() - before;
     _times.DrawCalls.Values.push_back(_screen.Stats().DrawCalls);
     _times.Triangles.Values.push_back(_screen.Stats().Triangles);
+}
+
+void TimedGame::SpoilCaches() {
+    // More than the processor's last level of cache, which a frame drawn at 540x960 fills several times over.
+    static std::vector<unsigned char> spoiler(std::size_t{48} << 20);
+    const double before = Usage::ThreadMilliseconds();
+    for (std::size_t line = 0; line < spoiler.size(); line += 64) ++spoiler[line];
+    _spoilMilliseconds = Usage::ThreadMilliseconds() - before;
 }
 
 void TimedGame::SavePicture(std::filesystem::path file, size_t frame) {
@@ -114,7 +122,8 @@ void TimedGame::SavePicture(std::filesystem::path file, size_t frame) {
 void TimedGame::EndFrame() {
     const double processor = Usage::ProcessorMilliseconds(), thread = Usage::ThreadMilliseconds();
     _times.Whole.Values.push_back(_frame.Lap());
-    _times.Logic.Values.push_back(thread - std::exchange(_threadAtFrameStart, thread) - _drawMilliseconds.value_or(0));
+    _times.Logic.Values.push_back(thread - std::exchange(_threadAtFrameStart, thread) - _drawMilliseconds.value_or(0) -
+                                  std::exchange(_spoilMilliseconds, 0));
     if (DescribeSlowerThan > 0 && _times.Whole.Values.back() > DescribeSlowerThan)
         DescribeSlowFrame(_times.Whole.Values.back(), _times.Logic.Values.back(), processor - _processorAtFrameStart);
     _heapAtFrameStart = HeapBytes();

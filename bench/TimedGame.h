@@ -39,6 +39,9 @@ public:
     int DrawEvery = 1;
     /// Frames that last longer than this are described on the error stream, to find out what made them slow; 0 describes none.
     static inline double DescribeSlowerThan = 0;
+    /// Writes over the processor's caches in each frame that is not drawn, outside the timing, as drawing does, so that
+    /// the logic has to fetch its data again as in a drawn frame.
+    static inline bool ColdCaches = false;
 
     /// Without a player it is the very first start.
     explicit TimedGame(std::optional<Veteran> player = {});
@@ -56,6 +59,7 @@ public:
 
 private:
     void Draw();
+    void SpoilCaches();
     void EndFrame();
     void RestartClocks();
     void DescribeSlowFrame(double whole, double logic, double processor);
@@ -71,6 +75,7 @@ private:
     Stopwatch _frame;
     double _processorAtFrameStart = 0, _threadAtFrameStart = 0;
     std::optional<double> _drawMilliseconds;  ///< of the game's thread in this frame, if it was drawn
+    double _spoilMilliseconds = 0;            ///< of the game's thread in this frame, spent writing over the caches
     size_t _heapAtFrameStart = 0;
     PhysicsWork _workBefore;  ///< at the last `TakeTimes`
     std::filesystem::path _pictureFile;

@@ -40,6 +40,7 @@ int main(int argc, char** argv) try {
     std::filesystem::path picture;
     commandLine.add_option("--picture", picture, "Where a case that times frames saves one of them, as a PNG");
     commandLine.add_option("--slow", TimedGame::DescribeSlowerThan, "Describes each frame longer than so many milliseconds");
+    commandLine.add_flag("--cold", TimedGame::ColdCaches, "Writes over the caches in each frame that is not drawn, as drawing does");
     commandLine.add_subcommand("start", "The very first start")->callback(MeasureStart);
     commandLine.add_subcommand("build", "Frames of the build screen")->callback([&] { MeasureBuildScreen(picture); });
     int onlyLevel = 0;
