@@ -107,7 +107,7 @@ void TimedGame::Draw() {
 }
 
 void TimedGame::SpoilCaches() {
-    // More than the processor's last level of cache, which a frame drawn at 540x960 fills several times over.
+    // More than a processor's last level of cache holds, so that none of the logic's data is left in it.
     static std::vector<unsigned char> spoiler(std::size_t{48} << 20);
     const double before = Usage::ThreadMilliseconds();
     for (std::size_t line = 0; line < spoiler.size(); line += 64) ++spoiler[line];
