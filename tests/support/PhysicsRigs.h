@@ -69,7 +69,7 @@ struct WheeledCar : Component {
         knuckle.Pull = {1000, 10};
         Node& axle = AddPart<HingeJoint>(position, knuckle.Get<Body>(), Axis::Right).GetNode();
         auto& tyre = axle.Add<SphereCollider>();
-        tyre.Material.Friction = 1;
+        tyre.SetMaterial({.Friction = 1});
         Physics::IgnoreCollision(tyre, *Chassis->Get<Collider>());
         Axles.push_back(axle.Get<Body>());
         Axles.back()->SetMaxAngularSpeed(Physics::Unlimited);

@@ -15,6 +15,13 @@ class Node;
 struct Collision;
 enum class Keep;
 
+/// What a node tells its components of.
+enum class NodeChange {
+    Pose,     ///< it, or one above it, has moved since its pose was last read; told once until it is read again
+    Layer,    ///< its own layer
+    Hearing,  ///< the stay hooks that its components may fill
+};
+
 /// One behaviour of a node, which owns it. The hooks are empty here, so a subclass need not call them; the three updates must not
 /// be called, since they note that a class leaves them empty, and the world passes such a component by from then on.
 class Component : public Object {
@@ -80,6 +87,8 @@ protected:
     virtual void OnDestroy() {}
     /// Its node, or one above it, has been given another parent.
     virtual void OnParentChanged(Keep /*keep*/) {}
+    /// Must not change the node's components; overrides do not call this one.
+    virtual void OnNodeChanged(NodeChange /*change*/) { _idle |= IdleWhenNodeChanges; }
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnPause(bool /*isPaused*/) {}
     virtual void OnQuit() {}
@@ -88,7 +97,14 @@ private:
     friend class Node;
     friend class World;
 
-    enum Idle : uint8_t { IdleInFixedUpdate = 1, IdleInUpdate = 2, IdleInLateUpdate = 4, IdleInTriggerStay = 8, IdleInCollisionStay = 16 };
+    enum Idle : uint8_t {
+        IdleInFixedUpdate = 1,
+        IdleInUpdate = 2,
+        IdleInLateUpdate = 4,
+        IdleInTriggerStay = 8,
+        IdleInCollisionStay = 16,
+        IdleWhenNodeChanges = 32
+    };
 
     void Create();
     void UpdateLiveness();

@@ -79,9 +79,10 @@ std::string Node::Path() const { return _parent ? _parent->Path() + '/' + _name 
 Component& Node::Add(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._node = this;
-    _deafTo = 0;
+    const bool wasDeaf = std::exchange(_deafTo, 0) & (Component::IdleInTriggerStay | Component::IdleInCollisionStay);
     added.Create();
     added.UpdateLiveness();
+    if (wasDeaf) Tell(NodeChange::Hearing);
     return added;
 }
 
@@ -173,9 +174,25 @@ Node* Node::FindDeep(std::string_view path) const {
     return found;
 }
 
+// A node that is already stale has told its components, and so have the nodes below it, since a fresh node's parents are fresh.
 void Node::MarkMoved() {
     if (std::exchange(_moved, true)) return;
+    Tell(NodeChange::Pose);
     for (const auto& child : _children) child->MarkMoved();
+}
+
+void Node::Tell(NodeChange change) {
+    if (_deafTo & Component::IdleWhenNodeChanges) return;
+    bool deaf = true;
+    for (const auto& component : _components) {
+        if (!(component->_idle & Component::IdleWhenNodeChanges)) component->OnNodeChanged(change);
+        deaf = deaf && (component->_idle & Component::IdleWhenNodeChanges);
+    }
+    if (deaf) _deafTo |= Component::IdleWhenNodeChanges;
+}
+
+void Node::SetLayer(int layer) {
+    if (std::exchange(_layer, layer) != layer) Tell(NodeChange::Layer);
 }
 
 void Node::TellStay(Collider& other) { TellStay(&Component::OnTriggerStay, Component::IdleInTriggerStay, other); }
@@ -192,7 +209,9 @@ void Node::TellStay(void (Component::*hook)(TContact&), uint8_t idle, TContact& 
         if (component.IsLive()) (component.*hook)(contact);
         deaf = deaf && (component._idle & idle);
     }
-    if (deaf) _deafTo |= idle;
+    if (!deaf) return;
+    _deafTo |= idle;
+    Tell(NodeChange::Hearing);
 }
 
 void Node::SetLocalPosition(Vec3 position) {

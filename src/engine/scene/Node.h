@@ -34,7 +34,7 @@ public:
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
     /// The names from its root down, for messages.
     std::string Path() const;
 
@@ -167,6 +167,7 @@ private:
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& changed);
     void MarkMoved();
+    void Tell(NodeChange change);
     template <class TContact>
     void TellStay(void (Component::*hook)(TContact&), uint8_t idle, TContact& contact);
 
@@ -197,10 +198,10 @@ private:
     // Drawing reads these of every drawable's node for each camera, so they are kept together.
     int _layer = 0;
     mutable bool _moved = true;  ///< the two below are stale, here and all the way down
+    std::uint8_t _deafTo = 0;    ///< the stay hooks and the notice of changes that all its components leave empty
     mutable Mat4 _localToWorld{1};
     mutable Quat _rotation = NoRotation;
     mutable std::uint32_t _poseVersion = 0;
-    std::uint8_t _deafTo = 0;  ///< the stay hooks that all its components leave empty
 };
 
 template <class T>

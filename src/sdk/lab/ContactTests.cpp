@@ -38,7 +38,7 @@ void CubeRedCtrl::OnFixedUpdate() {
     const auto* box = Get<BoxCollider>();
     if (!body || !box) return;
     if (Input::IsKeyHeld("A"))
-        body->AddRelativeForce(-Axis::Right * glm::length(Physics::Gravity) * box->Material.Friction);
+        body->AddRelativeForce(-Axis::Right * glm::length(Physics::Gravity) * box->Material().Friction);
     else if (Input::IsKeyHeld("B"))
         body->AddRelativeForce(Axis::Right);
     if (const Camera* camera = Camera::Main())

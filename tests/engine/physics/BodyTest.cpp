@@ -172,6 +172,72 @@ TEST_F(BodyTest, ColliderGoesToTheNearestBody) {
     EXPECT_LT(glm::distance(part.Position(), Vec3(0, 0.5f, 2)), 0.02f);
 }
 
+// A body at rest is left alone until it is stirred; reading its pose would catch it up, so only its node is read here.
+TEST_F(BodyTest, ABodyAtRestIsStirredByItsNodeAByNodeAboveAndAPush) {
+    struct Stir {
+        const char* Name;
+        std::function<void(Node& holder, Body& crate)> Act;
+        float X, LeastY;  ///< where its node stands a second later
+    };
+    const Stir stirs[] = {
+        {"own node moved",
+         [](Node&, Body& crate) {
+             crate.GetNode().SetPosition({2, 3, 0});
+         },
+         2, 0.45f},
+        {"node above moved",
+         [](Node& holder, Body&) {
+             holder.SetPosition({-2, 3, 0});
+         },
+         -2, 0.45f},
+        {"pushed",
+         [](Node&, Body& crate) {
+             crate.AddForce({0, 20, 0}, ForceMode::VelocityChange);
+         },
+         0, 3},
+    };
+    Floor();
+    for (const Stir& stir : stirs) {
+        Node& holder = NodeAt(Vec3(0));
+        Body& crate = Crate({0, 0.5f, 0}, 1, Vec3(1), &holder);
+        Seconds(2);
+        ASSERT_TRUE(crate.IsSleeping()) << stir.Name;
+        stir.Act(holder, crate);
+        Frames(stir.LeastY > 1 ? 20 : 60);
+        const Vec3 shown = crate.GetNode().Position();
+        EXPECT_NEAR(shown.x, stir.X, 1e-3f) << stir.Name;
+        EXPECT_GT(shown.y, stir.LeastY) << stir.Name;
+        EXPECT_LT(shown.y, stir.LeastY > 1 ? 30 : 0.55f) << stir.Name;
+        holder.Destroy();
+        Frames(1);
+    }
+}
+
+// A collider at rest is passed over as well, until it or its node changes; each crate's is on a node below its body's.
+TEST_F(BodyTest, AColliderAtRestTakesUpALayerAMaterialAndAListenerAboveIt) {
+    auto& floor = Floor();
+    floor.GetNode().SetLayer(*Layers::Find("Wheel"));
+    const auto restingCrate = [](float x) {
+        Body& crate = NodeAt({x, 0.5f, 0}).Add<Body>();
+        Box({x, 0.5f, 0}, Vec3(1), &crate.GetNode());
+        return &crate;
+    };
+    Body* relayered = restingCrate(-20);
+    Body* slippery = restingCrate(0);
+    Body* heard = restingCrate(20);
+    Seconds(2);
+    ASSERT_TRUE(relayered->IsSleeping() && slippery->IsSleeping() && heard->IsSleeping());
+
+    relayered->FindInChildren<Collider>()->GetNode().SetLayer(*Layers::Find("Wheel"));
+    floor.SetMaterial({.Friction = 0, .Combine = PhysicsMaterial::Mix::Minimum});
+    slippery->AddForce({0, 0, 3}, ForceMode::VelocityChange);
+    auto& listener = heard->GetNode().Add<Listener>();
+    Seconds(1);
+    EXPECT_LT(relayered->Position().y, -1);
+    EXPECT_GT(slippery->Position().z, 2.5f);
+    EXPECT_NEAR(listener.Stays, 50, 1);
+}
+
 TEST_F(BodyTest, SceneryMovedByItsNodeLiftsWithoutThrowing) {
     Node& stage = Box({0, -0.5f, 0}, {4, 1, 4}).GetNode();
     Body& crate = Crate({0, 0.5f, 0});

@@ -62,6 +62,13 @@ void Body::OnParentChanged(Keep keep) {
     Simulation::Current().HierarchyChanged();
 }
 
+void Body::OnNodeChanged(NodeChange change) {
+    if (!_state.Holder) return;
+    if (change == NodeChange::Pose) Simulation::Current().Stir(*this);
+    // What the colliders that it carries hear depends on its node too.
+    if (change == NodeChange::Hearing) Simulation::Current().StirCarried(*this);
+}
+
 void Body::SetMass(float mass) {
     if (!Refuse(IsMass(mass), *this, "mass")) Change(&BodySettings::Mass, mass);
 }
@@ -195,6 +202,11 @@ void Body::WriteNode(const Pose& pose) const {
     GetNode().SetRotation(pose.Rotation);
     _written = pose;
     RememberNode();
+}
+
+bool Body::IsStill() const {
+    return _state.Asleep && !IsKinematic() && _state.Previous == _state.Current && _written == _state.Current &&
+           GetNode().PoseVersion() == _shownVersion;
 }
 
 void Body::RememberNode() const {

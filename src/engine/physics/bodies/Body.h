@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/physics/solver/BodyState.h"
+#include "engine/physics/world/StirList.h"
 #include "engine/scene/Component.h"
 
 namespace rt {
@@ -80,6 +81,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged(Keep keep) override;
+    void OnNodeChanged(NodeChange change) override;
 
     template <class T>
     void Change(T BodySettings::*setting, const T& value) {
@@ -102,6 +104,8 @@ private:
     void Show(float alpha);
     void WriteNode(const Pose& pose) const;
     void RememberNode() const;
+    /// Asleep, and its node shows its pose: until it wakes or its node moves, following and showing it change nothing.
+    bool IsStill() const;
 
     // Mutable because a reading first catches up with the node.
     mutable BodyState _state;
@@ -109,6 +113,7 @@ private:
     mutable Pose _shown;       ///< the node's world pose after that
     mutable Pose _shownLocal;  ///< and its local one
     mutable std::optional<std::uint32_t> _shownVersion;
+    StirMark _stir;  ///< kept by the simulation
 };
 
 }  // namespace rt

@@ -15,7 +15,7 @@ bool IsSize(const Vec3& size) { return IsSane(size) && size.x > 0 && size.y > 0 
 void Collider::Describe(Fields& fields) {
     fields("Center", _center);
     fields("IsTrigger", _isTrigger);
-    fields("Material", Material);
+    fields("Material", _material);
 }
 
 void Collider::OnEnable() { Simulation::Current().Add(*this); }
@@ -23,6 +23,21 @@ void Collider::OnEnable() { Simulation::Current().Add(*this); }
 void Collider::OnDisable() { Simulation::Current().Remove(*this); }
 
 void Collider::OnParentChanged(Keep /*keep*/) { Simulation::Current().HierarchyChanged(); }
+
+void Collider::OnNodeChanged(NodeChange /*change*/) { Stir(); }
+
+void Collider::Stir() {
+    if (_tracker) Simulation::Current().Stir(*_tracker);
+}
+
+void Collider::Reshape() {
+    _isReshaped = true;
+    Stir();
+}
+
+void Collider::SetMaterial(const PhysicsMaterial& material) {
+    if (std::exchange(_material, material) != material) Stir();
+}
 
 void Collider::SetTrigger(bool isTrigger) {
     if (std::exchange(_isTrigger, isTrigger) != isTrigger) Simulation::Current().HierarchyChanged();

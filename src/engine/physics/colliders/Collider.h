@@ -11,13 +11,15 @@
 
 namespace rt {
 
+class ColliderTracker;
 class Model;
 
 /// A shape that things touch. It follows its node's pose, scale and layer, and belongs to the nearest body on or
 /// above its node; without one it is scenery.
 class Collider : public Component {
 public:
-    PhysicsMaterial Material;
+    const PhysicsMaterial& Material() const { return _material; }
+    void SetMaterial(const PhysicsMaterial& material);
 
     /// A trigger stops nothing, and only reports what overlaps it.
     bool IsTrigger() const { return _isTrigger; }
@@ -36,7 +38,7 @@ public:
 protected:
     /// Its form under a world scale, none of whose axes is zero. None, with an error logged, when its data is unusable.
     virtual std::optional<Geometry> MakeGeometry(Vec3 scale) const = 0;
-    void Reshape() { _isReshaped = true; }
+    void Reshape();
 
 private:
     friend class Simulation;
@@ -45,11 +47,15 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged(Keep keep) override;
+    void OnNodeChanged(NodeChange change) override;
+    void Stir();
 
+    PhysicsMaterial _material;
     Vec3 _center{0};
     bool _isTrigger = false;
     bool _isReshaped = true;
     std::vector<Handle<Collider>> _ignored;
+    ColliderTracker* _tracker = nullptr;  ///< while it is live
 };
 
 class BoxCollider : public Collider {

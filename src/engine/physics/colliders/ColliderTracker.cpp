@@ -12,12 +12,13 @@ constexpr float ScaleTolerance = 1e-3f;
 
 }  // namespace
 
-void ColliderTracker::SetCarrier(Body* body, BodyState* state) {
-    if (body == _body && (!_shape || _shape->IsTrigger == Source.IsTrigger())) return;
+bool ColliderTracker::SetCarrier(Body* body, BodyState* state) {
+    if (body == _body && (!_shape || _shape->IsTrigger == Source.IsTrigger())) return false;
     DropShape();
     _body = body;
     _bodyState = state;
     Source._isReshaped = true;
+    return true;
 }
 
 void ColliderTracker::DropShape() {
@@ -26,6 +27,7 @@ void ColliderTracker::DropShape() {
 }
 
 void ColliderTracker::Update() {
+    _isSettled = false;
     const Node& node = Source.GetNode();
     const bool isReshaped = std::exchange(Source._isReshaped, false) || !_poseVersion;
     if (std::exchange(_poseVersion, node.PoseVersion()) != node.PoseVersion() || isReshaped) {
@@ -35,9 +37,10 @@ void ColliderTracker::Update() {
         if (isReshaped || glm::distance(scale, _scale) > ScaleTolerance) Rebuild(scale);
         if (_shape && (isReshaped || !pose.IsNear(_shape->LocalPose()))) _shape->SetPose(pose);
     }
+    _isSettled = true;
     if (!_shape) return;
     _shape->Disturbed |= std::exchange(_shape->Layer, node.Layer()) != node.Layer();
-    _shape->Material = Source.Material;
+    _shape->Material = Source.Material();
     const Node* carrierNode = _body && &_body->GetNode() != &node ? &_body->GetNode() : nullptr;
     const auto hears = [&](bool ofTriggers) { return node.HearsStay(ofTriggers) || (carrierNode && carrierNode->HearsStay(ofTriggers)); };
     _shape->HeardInTriggerStay = hears(true);

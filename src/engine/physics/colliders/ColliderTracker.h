@@ -4,6 +4,7 @@
 
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/solver/Solver.h"
+#include "engine/physics/world/StirList.h"
 
 namespace rt {
 
@@ -20,9 +21,14 @@ public:
     const Body* Carrier() const { return _body; }
     /// None while the collider has no usable size.
     const CollisionShape* Shape() const { return _shape.get(); }
-    /// Gives it to a body, or to none.
-    void SetCarrier(Body* body, BodyState* state);
+    /// Gives it to a body, or to none; true when that changes its shape.
+    bool SetCarrier(Body* body, BodyState* state);
     void Update();
+    /// Whether the last update left nothing to do until the collider or its node changes.
+    bool IsSettled() const { return _isSettled; }
+    void Unsettle() { _isSettled = false; }
+
+    StirMark Mark;  ///< kept by the simulation
 
 private:
     void DropShape();
@@ -35,6 +41,7 @@ private:
     std::unique_ptr<CollisionShape> _shape;
     std::optional<std::uint32_t> _poseVersion;
     Vec3 _scale{0};
+    bool _isSettled = false;
 };
 
 }  // namespace rt

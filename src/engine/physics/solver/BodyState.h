@@ -8,6 +8,7 @@
 
 namespace rt {
 
+class Body;
 class CollisionShape;
 class Weld;
 
@@ -45,14 +46,19 @@ struct BodyState {
 
     std::vector<CollisionShape*> Shapes;
     Weld* Owner = nullptr;
-    Vec3 Center{0};        ///< centre of mass, body space
-    glm::mat3 Inertia{1};  ///< about the centre of mass, body space
+    Body* Holder = nullptr;  ///< the body whose state it is, while that is simulated
+    Vec3 Center{0};          ///< centre of mass, body space
+    glm::mat3 Inertia{1};    ///< about the centre of mass, body space
 
     Vec3 WorldCenter() const { return Current * Center; }
     void Wake() {
+        if (Asleep) Stir();
         Asleep = false;
         IdleTime = 0;
     }
+    /// Tells its weld and its body that the solver may move it; defined with the simulation, which passes over bodies that lie
+    /// still.
+    void Stir();
 };
 
 }  // namespace rt

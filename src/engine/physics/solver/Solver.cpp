@@ -96,7 +96,7 @@ void Solver::Refresh() {
     for (const bool teleportedOnly : {true, false})
         for (BodyState* body : _bodies)
             if (!body->Owner && (body->Teleported || !teleportedOnly))
-                _welds.push_back(std::make_unique<Weld>(_world.get(), GatherWelded(*body)));
+                _welds.push_back(std::make_unique<Weld>(_world.get(), GatherWelded(*body), _astirWelds, ++_lastWeld));
     if (_welds.size() != kept) SpreadFrozenAxes();
     for (JointLink* link : _links) link->Connect(_world.get());
 }
@@ -112,6 +112,7 @@ std::vector<BodyState*> Solver::GatherWelded(BodyState& root) const {
             BodyState* next = fromFirst ? &link->Second : &link->First;
             if (std::ranges::find(members, next) != members.end()) continue;
             next->Current = placed->Current * (fromFirst ? link->Frame().Rest.Inverse() : link->Frame().Rest);
+            next->Stir();
             members.push_back(next);
         }
     }
@@ -145,7 +146,7 @@ void Solver::Step(float step, const Vec3& gravity, TouchReports& reports) {
     }
     _pairs.WakeDisturbed(_shapes);
     WakeIslands();
-    for (const auto& weld : _welds) weld->BeginStep(step, gravity);
+    _astirWelds.ForEach([&](Weld& weld) { weld.BeginStep(step, gravity); });
     _pairs.FindNear(_shapes, step, _mayMeet);
 
     const int substeps = CountSubsteps(step);
@@ -157,51 +158,57 @@ void Solver::Step(float step, const Vec3& gravity, TouchReports& reports) {
         for (CollisionShape* shape : drifting) shape->Rewind(left * substep);
         while (_contacts.Collide(_pairs.Near())) StartAwakeWelds(step, gravity);
         _work.Contacts += _contacts.CreateJoints(_world.get());
-        for (const auto& weld : _welds)
-            if (weld->IsMoving()) {
-                weld->ApplyLoad();
-                ++_work.MovingBodies;
-            }
+        _astirWelds.ForEach([&](Weld& weld) {
+            if (!weld.IsMoving()) return;
+            weld.ApplyLoad();
+            ++_work.MovingBodies;
+        });
         dWorldQuickStep(_world.get(), substep);
         ++_work.Substeps;
-        for (const auto& weld : _welds)
-            if (weld->IsMoving()) weld->EndSubstep(substep);
+        _astirWelds.ForEach([&](Weld& weld) {
+            if (weld.IsMoving()) weld.EndSubstep(substep);
+        });
     }
     _contacts.Clear();
 
     for (CollisionShape* shape : drifting) shape->Rewind(0);
-    for (const auto& weld : _welds) weld->EndStep(step);
+    _astirWelds.ForEach([&](Weld& weld) { weld.EndStep(step); });
     _pairs.Report(reports);
     for (CollisionShape* shape : _shapes) shape->Disturbed = false;
     PutIslandsToSleep();
+    _astirWelds.DropIf([](const Weld& weld) { return weld.IsStill(); });
 }
 
 // Lets bodies that a contact has just woken take part in the rest of the step.
 void Solver::StartAwakeWelds(float step, const Vec3& gravity) {
     WakeIslands();
-    for (const auto& weld : _welds)
-        if (!weld->IsMoving()) weld->BeginStep(step, gravity);
+    _astirWelds.ForEach([&](Weld& weld) {
+        if (!weld.IsMoving()) weld.BeginStep(step, gravity);
+    });
     _pairs.FindNear(_shapes, step, _mayMeet);
 }
 
-int Solver::CountSubsteps(float step) const {
+int Solver::CountSubsteps(float step) {
     float fastest = 0;
-    for (const auto& weld : _welds) fastest = std::max(fastest, weld->Speed());
+    _astirWelds.ForEach([&](const Weld& weld) { fastest = std::max(fastest, weld.Speed()); });
     return static_cast<int>(std::clamp<float>(std::ceil(fastest * step / MaxSubstepTravel), LeastSubsteps, MostSubsteps));
 }
 
 void Solver::WakeIslands() {
     for (bool spreading = true; spreading;) {
         spreading = false;
-        for (const BodyState* body : _bodies) {
-            if (body->Asleep || body->Island == 0) continue;
-            const int island = body->Island;
-            for (BodyState* other : _bodies) {
-                if (other->Island != island) continue;
-                other->Wake();
-                other->Island = 0;
+        // What is awake is astir.
+        _astirWelds.ForEach([&](const Weld& weld) {
+            for (const Weld::Member& member : weld.Members()) {
+                if (member.State->Asleep || member.State->Island == 0) continue;
+                const int island = member.State->Island;
+                for (BodyState* other : _bodies) {
+                    if (other->Island != island) continue;
+                    other->Wake();
+                    other->Island = 0;
+                }
             }
-        }
+        });
         const auto pulls = [](const BodyState& body) { return body.Settings.IsKinematic ? body.Target.has_value() : !body.Asleep; };
         for (JointLink* link : _links) {
             if (!(link->First.Asleep && pulls(link->Second)) && !(link->Second.Asleep && pulls(link->First))) continue;
@@ -215,7 +222,12 @@ void Solver::WakeIslands() {
 // Bodies that touch or are jointed only sleep all together, once every one of them has been still for a while.
 void Solver::PutIslandsToSleep() {
     const auto isAwake = [](const BodyState* body) { return body && !body->Asleep && !body->Owner->IsKinematic(); };
-    if (std::ranges::none_of(_bodies, [&](const BodyState* body) { return isAwake(body) && body->IdleTime >= SleepDelay; })) return;
+    // What is awake is astir.
+    bool anySleepy = false;
+    _astirWelds.ForEach([&](const Weld& weld) {
+        for (const Weld::Member& member : weld.Members()) anySleepy |= isAwake(member.State) && member.State->IdleTime >= SleepDelay;
+    });
+    if (!anySleepy) return;
 
     std::unordered_map<const Weld*, const Weld*> parents;
     const auto rootOf = [&](const Weld* weld) {

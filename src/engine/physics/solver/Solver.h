@@ -47,7 +47,7 @@ private:
     void SpreadFrozenAxes();
     bool AreJointed(const CollisionShape& a, const CollisionShape& b) const;
     void StartAwakeWelds(float step, const Vec3& gravity);
-    int CountSubsteps(float step) const;
+    int CountSubsteps(float step);
     void WakeIslands();
     void PutIslandsToSleep();
 
@@ -61,7 +61,9 @@ private:
     std::vector<BodyState*> _bodies;
     std::vector<CollisionShape*> _shapes;
     std::vector<JointLink*> _links;
+    Weld::AstirList _astirWelds;  ///< most of a course lies asleep, and passing over it costs memory traffic
     std::vector<std::unique_ptr<Weld>> _welds;
+    std::uint32_t _lastWeld = 0;
     std::uint32_t _lastSerial = 0;
     int _lastIsland = 0;
     unsigned long _stepCount = 0;

@@ -23,7 +23,9 @@ ode::Vector Limited(const ode::Vector& vector, double limit) {
 
 }  // namespace
 
-Weld::Weld(dWorldID world, const std::vector<BodyState*>& members) : _body(dBodyCreate(world)) {
+Weld::Weld(dWorldID world, const std::vector<BodyState*>& members, AstirList& astir, std::uint32_t serial)
+    : _astir(astir), _body(dBodyCreate(world)) {
+    Mark.Rank = serial;
     ode::Vector moment{0};
     for (BodyState* state : members) {
         ComputeMassProperties(*state);
@@ -66,9 +68,11 @@ Weld::Weld(dWorldID world, const std::vector<BodyState*>& members) : _body(dBody
         SetUpFrozenAxes(world);
         dBodySetMaxAngularSpeed(Id(), _maxAngularSpeed);
     }
+    Stir();
 }
 
 Weld::~Weld() {
+    _astir.Remove(*this);
     for (const Member& member : _members) member.State->Owner = nullptr;
 }
 
@@ -111,7 +115,8 @@ void Weld::BeginStep(float step, const Vec3& gravity) {
     if (_kinematic) {
         AimAtTarget(step);
     } else if (_moving) {
-        for (const Member& member : _members) member.State->Asleep = false;
+        for (const Member& member : _members)
+            if (std::exchange(member.State->Asleep, false)) member.State->Stir();
         if (std::ranges::any_of(_members, [](const Member& member) { return member.State->VelocityWritten; })) MergeVelocities();
         MergeLoads(gravity);
     } else {
@@ -130,6 +135,10 @@ void Weld::BeginStep(float step, const Vec3& gravity) {
     const float turningSpeed = _radius * static_cast<float>(glm::length(ode::ToVector(dBodyGetAngularVel(Id()))));
     _turningReach = turningSpeed * step;
     _speed = glm::length(_freeVelocity) + turningSpeed;
+}
+
+bool Weld::IsStill() const {
+    return !_moving && !_kinematic && std::ranges::all_of(_members, [](const Member& member) { return member.State->Asleep; });
 }
 
 // Keeps the members' total momentum, as rigid joints between them would.

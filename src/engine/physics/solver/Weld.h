@@ -4,6 +4,7 @@
 
 #include "engine/physics/solver/BodyState.h"
 #include "engine/physics/solver/Ode.h"
+#include "engine/physics/world/StirList.h"
 
 namespace rt {
 
@@ -11,8 +12,11 @@ namespace rt {
 /// joints are rubbery, a single body is not. A weld never changes: it is replaced when one of its members does.
 class Weld {
 public:
-    /// Welds the members as they stand.
-    Weld(dWorldID world, const std::vector<BodyState*>& members);
+    StirMark Mark;  ///< kept by the list of welds astir
+    using AstirList = StirList<Weld, &Weld::Mark>;
+
+    /// Welds the members as they stand, and stirs it.
+    Weld(dWorldID world, const std::vector<BodyState*>& members, AstirList& astir, std::uint32_t serial);
     ~Weld();
     Weld(const Weld&) = delete;
     Weld& operator=(const Weld&) = delete;
@@ -34,6 +38,12 @@ public:
     const Vec3& FreeVelocity() const { return _freeVelocity; }
     /// How far its turning may carry a point of it during the step.
     float TurningReach() const { return _turningReach; }
+
+    /// Has the steps visit it again, from now until it lies still. While it is passed over, its members' idle time does not
+    /// grow: they sleep already.
+    void Stir() { _astir.Stir(*this); }
+    /// Not moving, not kinematic and all asleep, so that a step would only repeat what the last one did to it.
+    bool IsStill() const;
 
     /// Takes over what game code did to the members since the last step.
     void BeginStep(float step, const Vec3& gravity);
@@ -60,6 +70,7 @@ private:
     ode::Rotation Rotation() const { return ode::ToRotation(dBodyGetQuaternion(Id())); }
     void EndStill(float step);
 
+    AstirList& _astir;
     ode::BodyPtr _body;
     ode::JointPtr _positionLock;
     ode::JointPtr _rotationLock;

@@ -29,30 +29,59 @@ Simulation::Simulation() : _solver([this](const CollisionShape& a, const Collisi
 Simulation::~Simulation() { _current = nullptr; }
 
 void Simulation::Add(Body& body) {
+    body._stir.Rank = static_cast<std::uint32_t>(_bodies.size());
     _bodies.push_back(&body);
+    body._state.Holder = &body;
+    Stir(body);
     _solver.Add(body._state);
     HierarchyChanged();
 }
 
 void Simulation::Remove(Body& body) {
     for (const auto& collider : _colliders) {
-        if (collider->Carrier() == &body) collider->SetCarrier(nullptr, nullptr);
+        if (collider->Carrier() == &body && collider->SetCarrier(nullptr, nullptr)) Stir(*collider);
     }
     for (TrackedJoint& joint : _joints) {
         if (joint.Link && (&joint.Link->First == &body._state || &joint.Link->Second == &body._state)) Unlink(joint);
     }
     _solver.Remove(body._state);
+    _stirredBodies.Remove(body);
+    body._state.Holder = nullptr;
     std::erase(_bodies, &body);
+    _stirredBodies.Rank(_bodies);
     HierarchyChanged();
 }
 
+void BodyState::Stir() {
+    if (Owner) Owner->Stir();
+    if (Holder) Simulation::Current().Stir(*Holder);
+}
+
 void Simulation::Add(Collider& collider) {
-    _colliders.push_back(std::make_unique<ColliderTracker>(collider, _solver));
+    ColliderTracker& tracker = *_colliders.emplace_back(std::make_unique<ColliderTracker>(collider, _solver));
+    tracker.Mark.Rank = static_cast<std::uint32_t>(_colliders.size() - 1);
+    collider._tracker = &tracker;
+    Stir(tracker);
     HierarchyChanged();
 }
 
 void Simulation::Remove(Collider& collider) {
-    std::erase_if(_colliders, [&](const auto& tracker) { return &tracker->Source == &collider; });
+    const auto tracker = std::ranges::find(_colliders, &collider, [](const auto& each) { return &each->Source; });
+    _stirredColliders.Remove(**tracker);
+    collider._tracker = nullptr;
+    _colliders.erase(tracker);
+    _stirredColliders.Rank(_colliders);
+}
+
+void Simulation::Stir(ColliderTracker& tracker) {
+    tracker.Unsettle();
+    _stirredColliders.Stir(tracker);
+}
+
+void Simulation::StirCarried(const Body& body) {
+    for (const CollisionShape* shape : body._state.Shapes) {
+        if (const Collider* collider = shape->Origin.Source.Get(); collider && collider->_tracker) Stir(*collider->_tracker);
+    }
 }
 
 void Simulation::Add(Joint& joint) { _joints.push_back({&joint, nullptr}); }
@@ -84,8 +113,9 @@ bool Simulation::MayMeet(const CollisionShape& a, const CollisionShape& b) const
 
 void Simulation::Sync() {
     if (std::exchange(_hierarchyChanged, false)) SortOutHierarchy();
-    for (const Body* body : _bodies) body->FollowNode();
-    for (const auto& collider : _colliders) collider->Update();
+    _stirredBodies.ForEach([](const Body& body) { body.FollowNode(); });
+    _stirredColliders.ForEach([](ColliderTracker& tracker) { tracker.Update(); });
+    _stirredColliders.DropIf([](const ColliderTracker& tracker) { return tracker.IsSettled(); });
     for (TrackedJoint& joint : _joints) SyncJoint(joint);
     _solver.Refresh();
 }
@@ -96,9 +126,10 @@ void Simulation::SyncIfStale(const Body& body) {
 
 void Simulation::SortOutHierarchy() {
     std::ranges::stable_sort(_bodies, {}, DepthOf);
+    _stirredBodies.Rank(_bodies);
     for (const auto& collider : _colliders) {
         Body* body = collider->Source.AttachedBody();
-        collider->SetCarrier(body, body ? &body->_state : nullptr);
+        if (collider->SetCarrier(body, body ? &body->_state : nullptr)) Stir(*collider);
     }
 }
 
@@ -137,13 +168,15 @@ void Simulation::Step() {
     _touches.Reports.clear();
     _touches.Contacts.clear();
     _solver.Step(Time::FixedDelta, Physics::Gravity, _touches);
-    for (Body* body : _bodies) body->Show(1);
+    _stirredBodies.ForEach([](Body& body) { body.Show(1); });
+    _stirredBodies.DropIf([](const Body& body) { return body.IsStill(); });
     Deliver(_touches);
 }
 
 void Simulation::Show(float alpha) {
-    for (const Body* body : _bodies) body->FollowNode();
-    for (Body* body : _bodies) body->Show(alpha);
+    _stirredBodies.ForEach([](const Body& body) { body.FollowNode(); });
+    _stirredBodies.ForEach([alpha](Body& body) { body.Show(alpha); });
+    _stirredBodies.DropIf([](const Body& body) { return body.IsStill(); });
 }
 
 std::optional<Bounds> Simulation::BoundsOf(const Collider& collider) {

@@ -7,6 +7,7 @@
 #include "engine/physics/bodies/Joint.h"
 #include "engine/physics/colliders/ColliderTracker.h"
 #include "engine/physics/world/LayerMatrix.h"
+#include "engine/physics/world/StirList.h"
 
 namespace rt {
 
@@ -33,6 +34,12 @@ public:
     void Remove(Joint& joint);
     /// Has the colliders look for their bodies again.
     void HierarchyChanged() { _hierarchyChanged = true; }
+    /// Has the passes over the bodies visit this one again, from now until it lies still.
+    void Stir(Body& body) { _stirredBodies.Stir(body); }
+    /// Has the collider's shape brought up to date with it and its node again.
+    void Stir(ColliderTracker& tracker);
+    /// Stirs the colliders that the body carries.
+    void StirCarried(const Body& body);
     void Ignore(Collider& a, Collider& b);
     const PhysicsWork& Work() const { return _solver.Work(); }
 
@@ -59,6 +66,8 @@ private:
     std::shared_ptr<const LayerMatrix> _layers;
     std::vector<Body*> _bodies;  ///< those higher in the tree first
     std::vector<std::unique_ptr<ColliderTracker>> _colliders;
+    StirList<Body, &Body::_stir> _stirredBodies;
+    StirList<ColliderTracker, &ColliderTracker::Mark> _stirredColliders;
     std::vector<TrackedJoint> _joints;
     bool _hierarchyChanged = false;
     TouchReports _touches;

@@ -102,7 +102,7 @@ void ZevoWheel::refresh() {
         springJoint->Pull = {suspensionSpring, suspensionDamper};
         springJoint->ConnectedAnchor = initialAnchor + suspensionOffset;
     }
-    axleCollider->Material = wheelMaterial;
+    axleCollider->SetMaterial(wheelMaterial);
     axleCollider->SetRadius(wheelRadius);
 }
 

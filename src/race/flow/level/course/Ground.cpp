@@ -164,7 +164,7 @@ void Ground::AddColliders(const std::vector<Vec2>& surface) {
         slab.SetLocalPosition({(LandAcross.x + LandAcross.y) / 2, from.y, from.x});
         slab.SetLocalRotation(FromEuler({PitchOf(from, to), 0, 0}));
         auto& collider = slab.Add<BoxCollider>();
-        collider.Material = _material;
+        collider.SetMaterial(_material);
         collider.SetSize({LandAcross.y - LandAcross.x, SlabDepth, length});
         collider.SetCenter({0, -SlabDepth / 2, length / 2});
     }
