@@ -160,6 +160,25 @@ TEST_F(BodyTest, LayersAndIgnoredPairsLetThingsThrough) {
     EXPECT_LT(ignored.Position().y, -3);
 }
 
+// The shapes are kept in their order along the course from one step to the next: a body still meets the one ahead while
+// others pass that one the other way, and some come and go.
+TEST_F(BodyTest, ABodyMeetsTheOneAheadWhileOthersPassIt) {
+    std::vector<Body*> passing;
+    for (int crate = 0; crate < 10; ++crate) passing.push_back(&Floating({3, 5, 32 + 2.f * static_cast<float>(crate)}));
+    Body& ahead = Floating({0, 5, 30});
+    Body& runner = Floating({0, 5, -5});
+    Seconds(1);
+    ASSERT_TRUE(ahead.IsSleeping());
+    runner.SetVelocity({0, 0, 12});
+    for (Body* crate : passing) crate->SetVelocity({0, 0, -12});
+    Seconds(1);
+    passing[4]->GetNode().Destroy();
+    Floating({-3, 5, 21});
+    Seconds(2.5f);
+    EXPECT_LT(runner.Position().z, ahead.Position().z - 0.9f);
+    EXPECT_GT(ahead.Velocity().z, 1);
+}
+
 TEST_F(BodyTest, ColliderGoesToTheNearestBody) {
     Floor();
     Body& holder = Floating({0, 5, 0});

@@ -1,6 +1,11 @@
 #include "engine/physics/solver/ShapePairs.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <utility>
 
 #include "engine/physics/solver/Weld.h"
 
@@ -62,44 +67,74 @@ void ShapePairs::WakeDisturbed(std::span<CollisionShape* const> shapes) {
 // moving one. Those found are taken in the order of the shapes, so that the solver gets its contacts in the
 // same order however the shapes lie.
 void ShapePairs::FindNear(std::span<CollisionShape* const> shapes, float step, const Filter& mayMeet) {
-    _swept.clear();
+    _seen.clear();
+    for (const CollisionShape* shape : shapes) _seen.push_back({Swept(*shape, step), IsAstir(*shape)});
+    SortAlong(shapes);
+
+    _met.assign((shapes.size() + 63) / 64, 0);
+    const auto nearEnd = [&](std::size_t index) { return _seen[index].Swept.Min.z; };
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (!_seen[i].Astir) continue;
+        const Bounds& moving = _seen[i].Swept;
+        // Marked by their place among the shapes, those met are read in that order.
+        const auto mark = [&](std::size_t j) {
+            if (Overlap(moving, _seen[j].Swept) && j != i && !(j < i && _seen[j].Astir)) _met[j / 64] |= std::uint64_t{1} << j % 64;
+        };
+        for (const std::size_t j : _long) mark(j);
+        for (auto j = std::ranges::lower_bound(_sorted, moving.Min.z - _reach, {}, nearEnd);
+             j != _sorted.end() && nearEnd(*j) <= moving.Max.z; ++j)
+            mark(*j);
+        for (std::size_t word = 0; word < _met.size(); ++word) {
+            for (std::uint64_t bits = std::exchange(_met[word], 0); bits != 0; bits &= bits - 1) {
+                CollisionShape* first = shapes[i];
+                CollisionShape* second = shapes[word * 64 + std::countr_zero(bits)];
+                if (!CanMeet(*first, *second) || !mayMeet(*first, *second)) continue;
+                if (first->Serial > second->Serial) std::swap(first, second);
+                ShapePair& pair = _pairs[std::uint64_t{first->Serial} << 32 | second->Serial];
+                if (pair.Near) continue;
+                pair.First = first;
+                pair.Second = second;
+                pair.Near = true;
+                _near.push_back(&pair);
+            }
+        }
+    }
+}
+
+// From one step to the next the shapes seldom pass each other, so that last step's order, sorted by insertion, takes about
+// one test a shape. Bounds made of NaNs go first, so that the order stays whole.
+void ShapePairs::SortAlong(std::span<CollisionShape* const> shapes) {
+    const auto nearEnd = [&](std::size_t index) {
+        const float z = _seen[index].Swept.Min.z;
+        return std::isnan(z) ? -std::numeric_limits<float>::infinity() : z;
+    };
+    if (std::ranges::equal(shapes, _known)) {
+        for (std::size_t i = 1; i < _along.size(); ++i) {
+            const std::size_t index = _along[i];
+            const float z = nearEnd(index);
+            std::size_t j = i;
+            for (; j > 0 && nearEnd(_along[j - 1]) > z; --j) _along[j] = _along[j - 1];
+            _along[j] = index;
+        }
+    } else {
+        _known.assign(shapes.begin(), shapes.end());
+        _along.resize(shapes.size());
+        std::iota(_along.begin(), _along.end(), 0);
+        std::ranges::sort(_along, {}, nearEnd);
+    }
+
     _sorted.clear();
     _long.clear();
-    float reach = 0;
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        const Bounds& bounds = _swept.emplace_back(Swept(*shapes[i], step));
+    _reach = 0;
+    for (const std::size_t index : _along) {
+        const Bounds& bounds = _seen[index].Swept;
         const float length = bounds.Max.z - bounds.Min.z;
         if (!(length <= LongShape)) {
-            _long.push_back(i);
+            _long.push_back(index);
             continue;
         }
-        reach = std::max(reach, length);
-        _sorted.push_back(i);
-    }
-    const auto nearEnd = [&](std::size_t index) { return _swept[index].Min.z; };
-    std::ranges::sort(_sorted, {}, nearEnd);
-
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        if (!IsAstir(*shapes[i])) continue;
-        const Bounds& moving = _swept[i];
-        _candidates.assign(_long.begin(), _long.end());
-        for (auto j = std::ranges::lower_bound(_sorted, moving.Min.z - reach, {}, nearEnd);
-             j != _sorted.end() && nearEnd(*j) <= moving.Max.z; ++j)
-            _candidates.push_back(*j);
-        std::ranges::sort(_candidates);
-        for (const std::size_t j : _candidates) {
-            if (!Overlap(moving, _swept[j]) || j == i || (j < i && IsAstir(*shapes[j]))) continue;
-            CollisionShape* first = shapes[i];
-            CollisionShape* second = shapes[j];
-            if (!CanMeet(*first, *second) || !mayMeet(*first, *second)) continue;
-            if (first->Serial > second->Serial) std::swap(first, second);
-            ShapePair& pair = _pairs[{first->Serial, second->Serial}];
-            if (pair.Near) continue;
-            pair.First = first;
-            pair.Second = second;
-            pair.Near = true;
-            _near.push_back(&pair);
-        }
+        _reach = std::max(_reach, length);
+        _sorted.push_back(index);
     }
 }
 

@@ -59,12 +59,23 @@ public:
     const auto& All() const { return _pairs; }
 
 private:
-    std::map<std::pair<std::uint32_t, std::uint32_t>, ShapePair> _pairs;
+    struct Seen {
+        Bounds Swept;
+        bool Astir;
+    };
+
+    /// Sorts the shapes along the course and sets the short ones apart from the long.
+    void SortAlong(std::span<CollisionShape* const> shapes);
+
+    std::map<std::uint64_t, ShapePair> _pairs;  ///< by the serial numbers of the first shape and the second, in that order
     std::vector<ShapePair*> _near;
-    std::vector<Bounds> _swept;        ///< by shape
-    std::vector<std::size_t> _sorted;  ///< short shapes, along the course
-    std::vector<std::size_t> _long;    ///< shapes too long to sort
-    std::vector<std::size_t> _candidates;
+    std::vector<Seen> _seen;                    ///< by shape
+    std::vector<const CollisionShape*> _known;  ///< the shapes of the last step
+    std::vector<std::size_t> _along;            ///< all of them, along the course
+    std::vector<std::size_t> _sorted;           ///< short shapes, along the course
+    std::vector<std::size_t> _long;             ///< shapes too long to sort
+    float _reach = 0;                           ///< the length of the longest short shape
+    std::vector<std::uint64_t> _met;            ///< a bit by shape
     std::vector<TouchReport> _ended;
 };
 
