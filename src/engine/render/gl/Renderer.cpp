@@ -102,7 +102,7 @@ CameraPass::Spread& Renderer::SpreadOf(Camera& camera) {
 void Renderer::DrawFrame(const DrawList& overlay, GLuint framebuffer, PixelRect viewport, Vec4 blank, bool filtered) {
     _stats = {};
     _uploads.DropOrphans();
-    std::vector<Camera*> cameras(Roster<Camera>::Members().begin(), Roster<Camera>::Members().end());
+    std::vector<Camera*> cameras = Roster<Camera>::Copy();
     std::ranges::stable_sort(cameras, {}, &Camera::Depth);
 
     std::erase_if(_spreads, [&](const CameraSpread& entry) { return std::ranges::find(cameras, entry.Owner.Get()) == cameras.end(); });

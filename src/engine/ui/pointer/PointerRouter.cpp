@@ -16,7 +16,7 @@ constexpr int FirstKeyPointerId = 1000;
 
 Node* NodeAt(Vec2 point) {
     if (const Graphic* graphic = Ui::HitTest(point)) return &graphic->GetNode();
-    for (const SceneRaycaster* raycaster : Roster<SceneRaycaster>::Members() | std::views::reverse)
+    for (const SceneRaycaster* raycaster : Roster<SceneRaycaster>::Copy() | std::views::reverse)
         if (Node* node = raycaster->Cast(point)) return node;
     return nullptr;
 }
@@ -102,7 +102,7 @@ bool PointerRouter::PressWithKey(const Hotkey& hotkey, const std::string& key) {
 }
 
 void PointerRouter::PressKey(const std::string& key) {
-    for (const Hotkey* hotkey : Roster<Hotkey>::Members() | std::views::reverse) {
+    for (const Hotkey* hotkey : Roster<Hotkey>::Copy() | std::views::reverse) {
         const bool isItsKey = std::ranges::count(hotkey->Keys, key, Input::KeyName) > 0;
         if (isItsKey && PressWithKey(*hotkey, key)) return;
     }
