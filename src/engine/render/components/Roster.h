@@ -42,19 +42,11 @@ public:
     public:
         class Iterator {
         public:
-            using value_type = T*;
-            using difference_type = std::ptrdiff_t;
-
             T* operator*() const { return List().All[_place]; }
             Iterator& operator++() {
                 ++_place;
                 Skip();
                 return *this;
-            }
-            Iterator operator++(int) {
-                Iterator before = *this;
-                ++*this;
-                return before;
             }
             bool operator==(std::default_sentinel_t) const { return _place >= List().All.size(); }
 
